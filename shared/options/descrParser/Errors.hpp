@@ -1,0 +1,22 @@
+#pragma once
+
+#include <stdexcept>
+
+namespace veltran::options_codegen {
+
+// Raised when generated text needs what a name or type text should have
+// resolved to, and it did not resolve (the miss was reported when plugged or
+// linked; here the work cannot go on).
+class UnresolvedReferenceError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Raised when a model object or element lacks a part that its build or its
+// generated text requires (for example a condition that must be present).
+class IncompleteElementError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace veltran::options_codegen
