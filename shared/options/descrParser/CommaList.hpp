@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace veltran::options_codegen {
+
+// The items of a comma list, split at every ",": adjacent commas give an empty
+// item, an empty text gives one empty item, and nothing is trimmed.
+std::vector<std::string> splitAtCommas(std::string const& text);
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace veltran::options_codegen {
+
+// The text of a name list before its first ",".
+std::string primaryName(std::string const& name);
+
+// `text` with every "-" and "." replaced by "_".
+std::string underscoreDashesAndDots(std::string text);
+
+// The identifier form of a name: its primary name with "-" and "." made "_".
+// Nothing else changes, so the result need not be a valid identifier.
+std::string toVarName(std::string name);
+
+} // namespace veltran::options_codegen
