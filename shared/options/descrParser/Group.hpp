@@ -1,0 +1,118 @@
+#pragma once
+
+#include "descrParser/Generation.hpp"
+#include "descrParser/ManagedInstance.hpp"
+
+#include <boost/filesystem/path.hpp>
+#include <boost/optional.hpp>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltran::options_codegen {
+
+class Constraint;
+class Deprecation;
+class Enum;
+class Feature;
+class Option;
+class PredicateDefinition;
+class Transformation;
+struct FeatureContainer;
+struct Storage;
+
+// A named group of options with their enums, storages and features, and the
+// names of the C++ class generated for it. Registered by name for its whole
+// lifetime, so that other groups and the generator can find it.
+class Group : public util::ManagedInstance<Group, std::string, util::OrderedMapTag> {
+public:
+    // Registers the group, gathers its features and gives every option that
+    // names a storage, and has no type, the storage's type. Throws
+    // std::out_of_range for a storage the group does not hold.
+    Group(std::string const& name, boost::optional<std::string> const& category,
+          std::string const& exportPrefix, bool shouldDisplayHelp,
+          std::vector<std::shared_ptr<Enum>> const& enums,
+          std::vector<std::shared_ptr<Option>> const& options,
+          std::vector<std::shared_ptr<Deprecation>> const& deprecations,
+          std::map<std::string, std::shared_ptr<Storage>> const& storages,
+          std::vector<std::shared_ptr<PredicateDefinition>> const& predicates,
+          std::vector<std::shared_ptr<Transformation>> const& transformations,
+          std::vector<std::shared_ptr<Constraint>> const& constraints);
+    virtual ~Group();
+
+    // Base class of the generated class.
+    virtual std::string const& superClass(bool factory) const;
+    // Path stem of the generated header under `root`.
+    virtual std::string getCppHeaderFullStem(boost::filesystem::path const& root) const;
+    // Arguments of the generated class's base-class initialiser.
+    virtual std::vector<std::string> superClassInit(bool factory) const;
+
+    // The group registered under `name`. The first call creates the built-in
+    // description; the first successful one connects it. Throws
+    // std::out_of_range ("Instance not found") for an unknown name.
+    static Group* getInstance(std::string const& name);
+    static Registry const& allInstances();
+    // Registered names, byte-wise ascending.
+    static std::vector<std::string> allKeys();
+
+    // Gives every enum this group as its declaring group.
+    void connect() const;
+    // setFeatures(this) on every feature (T = Feature) or on every
+    // transformation only (T = Transformation).
+    template <class T> void plugFeatures() const;
+    // Replaces the deprecations by the constraints and transformations they
+    // expand into.
+    void expandFeatures();
+    // Adds the options (by primary name) and predicate definitions to
+    // `container`; names met twice are reported and the first kept.
+    void collectFeatures(FeatureContainer& container) const;
+    // Rebuilds `features`: constraints, deprecations, options, predicate
+    // definitions, transformations.
+    void gather_features();
+    // Appends `transformation` without plugging it.
+    void add_transformation(std::shared_ptr<Transformation> const& transformation);
+    void clearTransformations();
+
+    // The first option (T = Option) or predicate definition
+    // (T = PredicateDefinition) of this group whose whole name is `name`.
+    template <class T> std::shared_ptr<T const> getFeature_impl(std::string const& name) const;
+    // This group, then, when `recurse`, the visible groups depth first.
+    template <class T>
+    std::shared_ptr<T const> getFeature_recurse(std::string const& name, bool recurse) const;
+    // As getFeature_recurse; a miss is reported on standard error.
+    template <class T>
+    std::shared_ptr<T const> getFeature(std::string const& name, bool recurse) const;
+
+    // Generated C++ expression of the group's description object.
+    std::string path() const;
+    std::string fullyQualifiedName(generation::TargetLanguageEnum language) const;
+
+    std::string name;
+    boost::optional<std::string> category;
+    boost::optional<std::string> headerDirectory;
+    std::string exportPrefix;
+    boost::optional<std::string> helpTitle;
+    bool shouldDisplayHelp;
+    bool isBuiltin = false;
+    std::vector<Group*> visibleGroups;
+    std::vector<std::shared_ptr<Enum>> enums;
+    std::vector<std::shared_ptr<Feature>> features;
+    std::vector<std::shared_ptr<Option>> options;
+    std::vector<std::shared_ptr<Deprecation>> deprecations;
+    std::vector<std::shared_ptr<PredicateDefinition>> predicates;
+    std::vector<std::shared_ptr<Transformation>> transformations;
+    std::vector<std::shared_ptr<Constraint>> constraints;
+    std::map<std::string, std::shared_ptr<Storage>> storages;
+};
+
+template <> void Group::plugFeatures<Feature>() const;
+template <> void Group::plugFeatures<Transformation>() const;
+
+template <>
+std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const;
+template <>
+std::shared_ptr<PredicateDefinition const>
+Group::getFeature_impl<PredicateDefinition>(std::string const& name) const;
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,28 @@
+#include "descrParser/OptionObserver.hpp"
+
+#include "descrParser/Group.hpp"
+#include "descrParser/Option.hpp"
+
+#include <ostream>
+
+namespace veltran::options_codegen {
+
+OptionObserver::OptionObserver(std::string const& optionName) : optionName(optionName) {}
+
+void OptionObserver::setFeatures(Group const* group) {
+    option = group->getFeature<Option>(optionName, true);
+}
+
+std::ostream& OptionObserver::display(std::ostream& out) const {
+    return out << "observe:-" << optionName;
+}
+
+void OptionObserver::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {
+    out.push_back(option);
+}
+
+bool OptionObserver::isInternal() const {
+    return option && option->internal;
+}
+
+} // namespace veltran::options_codegen

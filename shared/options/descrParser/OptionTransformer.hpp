@@ -1,0 +1,31 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltran::options_codegen {
+
+class Feature;
+class Group;
+class Option;
+
+// Mixin of the transformations and actions that change one option. The
+// option must belong to the group itself.
+class OptionTransformer {
+public:
+    explicit OptionTransformer(std::string const& optionName);
+
+    // Resolves the name again; an unknown name is reported and leaves the
+    // option empty.
+    void setFeatures(Group const* group);
+    std::ostream& display(std::ostream& out) const;
+    // Appends the option, also while unresolved (then empty).
+    void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const;
+
+    std::string optionName;
+    std::shared_ptr<Option const> option;
+};
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,16 @@
+#include "descrParser/OptionsDescription.hpp"
+
+#include "descrParser/Group.hpp"
+
+namespace veltran::options_codegen {
+
+OptionsDescription::OptionsDescription(std::vector<std::shared_ptr<Group>> const& groups)
+    : groups(groups) {}
+
+void OptionsDescription::connectGroups() const {
+    for (auto const& group : groups) {
+        group->connect();
+    }
+}
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "descrParser/CppModule.hpp"
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace veltran::options_codegen {
+
+class Feature;
+class Group;
+struct GenerationConfig;
+
+// A boolean expression over option values, carried as the condition of a
+// feature. Only setFeatures changes it.
+class Predicate {
+public:
+    virtual ~Predicate() = default;
+
+    // Names of the predicate definitions the expression refers to.
+    virtual std::vector<std::string> dependencies() const;
+    // The class's own header under the core root, then what
+    // addDependencyRules appends. Whatever the target language.
+    virtual std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const;
+    virtual bool isInternal() const = 0;
+    // Resolves option and definition names against the owner's group.
+    virtual void setFeatures(Group const* group) = 0;
+    virtual std::ostream& display(std::ostream& out) const = 0;
+    // C++ expression for code of `group`, `prefix` before every option path.
+    virtual std::string generateCpp(Group const* group, std::string const& prefix) const = 0;
+    virtual std::string generateSml() const = 0;
+    virtual void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const = 0;
+    // Lets a class append headers after its own; appends nothing here.
+    virtual void addDependencyRules(std::vector<CppHeader>& headers,
+                                    GenerationConfig const& config) const;
+    // Runtime predicate class built by the C++ expression; stem of its header.
+    virtual std::string const& className() const = 0;
+};
+
+// Writes the display text, so that labels can convert a predicate with
+// boost::lexical_cast.
+std::ostream& operator<<(std::ostream& out, Predicate const& predicate);
+
+} // namespace veltran::options_codegen

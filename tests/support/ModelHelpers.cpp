@@ -1,0 +1,23 @@
+#include "support/ModelHelpers.hpp"
+
+#include "descrParser/TypeRef.hpp"
+
+namespace testSupport {
+
+using namespace veltran::options_codegen;
+
+std::shared_ptr<Option> makeOption(std::string const& name,
+                                   boost::optional<std::string> const& typeText) {
+    auto const type = typeText ? std::make_shared<TypeRef>(*typeText) : nullptr;
+    return std::make_shared<Option>(name, boost::none, type, boost::none, false, false, boost::none,
+                                    false, false, boost::none, std::vector<std::string>{},
+                                    std::map<std::string, std::string>{}, boost::none, false);
+}
+
+std::shared_ptr<Group> makeGroup(std::string const& name, GroupParts const& parts) {
+    return std::make_shared<Group>(name, parts.category, "EXPORT", true, parts.enums, parts.options,
+                                   parts.deprecations, parts.storages, parts.predicates,
+                                   parts.transformations, parts.constraints);
+}
+
+} // namespace testSupport
