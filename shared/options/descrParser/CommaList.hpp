@@ -9,4 +9,8 @@ namespace veltran::options_codegen {
 // item, an empty text gives one empty item, and nothing is trimmed.
 std::vector<std::string> splitAtCommas(std::string const& text);
 
+// The items as C++ string literals separated by ", ": each between double
+// quotes as it stands, without escaping.
+std::string joinQuoted(std::vector<std::string> const& items);
+
 } // namespace veltran::options_codegen

@@ -1,5 +1,6 @@
 #include "descrParser/OptionObserver.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
 
@@ -10,6 +11,7 @@ namespace veltran::options_codegen {
 OptionObserver::OptionObserver(std::string const& optionName) : optionName(optionName) {}
 
 void OptionObserver::setFeatures(Group const* group) {
+    searchedFrom = group->name;
     option = group->getFeature<Option>(optionName, true);
 }
 
@@ -23,6 +25,18 @@ void OptionObserver::graphDependencies(std::vector<std::shared_ptr<Feature const
 
 bool OptionObserver::isInternal() const {
     return option && option->internal;
+}
+
+Option const& OptionObserver::resolvedOption() const {
+    if (option) {
+        return *option;
+    }
+    if (!searchedFrom) {
+        throw UnresolvedReferenceError("Option '" + optionName +
+                                       "' is not resolved: it was never plugged into a group.");
+    }
+    throw UnresolvedReferenceError("Option '" + optionName + "' was not found from group '" +
+                                   *searchedFrom + "'.");
 }
 
 } // namespace veltran::options_codegen

@@ -16,9 +16,13 @@ std::vector<std::string> Predicate::dependencies() const {
 }
 
 std::vector<CppHeader> Predicate::dependencyRules(GenerationConfig const& config) const {
-    std::vector<CppHeader> headers{coreModule() / (predicateDirectory / (className() + ".hpp"))};
+    std::vector<CppHeader> headers{ownHeader()};
     addDependencyRules(headers, config);
     return headers;
+}
+
+CppHeader Predicate::ownHeader() const {
+    return coreModule() / (predicateDirectory / (className() + ".hpp"));
 }
 
 void Predicate::addDependencyRules(std::vector<CppHeader>&, GenerationConfig const&) const {}

@@ -37,6 +37,10 @@ public:
                                     GenerationConfig const& config) const;
     // Runtime predicate class built by the C++ expression; stem of its header.
     virtual std::string const& className() const = 0;
+
+protected:
+    // className() + ".hpp" in the predicate directory of the core root.
+    CppHeader ownHeader() const;
 };
 
 // Writes the display text, so that labels can convert a predicate with

@@ -1,6 +1,7 @@
 #include "descrParser/PredicateDefinition.hpp"
 
 #include "descrParser/Errors.hpp"
+#include "descrParser/Names.hpp"
 #include "descrParser/Predicate.hpp"
 
 namespace veltran::options_codegen {
@@ -13,6 +14,25 @@ std::shared_ptr<Predicate> required(std::shared_ptr<Predicate> predicate, std::s
     }
     return predicate;
 }
+
+// Marks a definition as being followed for the guard's lifetime, so that a
+// cycle of references ends in an exception instead of endless recursion.
+class FollowGuard {
+public:
+    FollowGuard(bool& followed, std::string const& name) : followed(followed) {
+        if (followed) {
+            throw PredicateCycleError("Predicate definition '" + name +
+                                      "' refers back to itself through its references.");
+        }
+        followed = true;
+    }
+    ~FollowGuard() { followed = false; }
+    FollowGuard(FollowGuard const&) = delete;
+    FollowGuard& operator=(FollowGuard const&) = delete;
+
+private:
+    bool& followed;
+};
 
 } // namespace
 
@@ -42,6 +62,28 @@ void PredicateDefinition::graphDependencies(
 
 std::string PredicateDefinition::graphId(std::string const& name) {
     return "Predicate:" + name;
+}
+
+std::string PredicateDefinition::attributeName() const {
+    return toVarName(name) + "_P";
+}
+
+std::string PredicateDefinition::generateAdd() const {
+    return predicate->generateCpp(group, "");
+}
+
+std::string PredicateDefinition::generateSml() const {
+    auto const text = predicate->generateSml();
+    return "        fun " + toVarName(name) + "() : bool =\n            " + text + "\n\n";
+}
+
+std::vector<std::string> PredicateDefinition::dependencies() const {
+    return predicate->dependencies();
+}
+
+bool PredicateDefinition::isInternal() const {
+    FollowGuard const guard(followed, name);
+    return predicate->isInternal();
 }
 
 } // namespace veltran::options_codegen

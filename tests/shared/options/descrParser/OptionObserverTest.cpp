@@ -1,5 +1,6 @@
 #include "descrParser/OptionObserver.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/StderrCapture.hpp"
 
@@ -73,6 +74,36 @@ TEST(OptionObserver, DisplaysTheOptionName) {
     std::ostringstream out;
     OptionObserver("x-y").display(out) << "|";
     EXPECT_EQ(out.str(), "observe:-x-y|");
+}
+
+TEST(OptionObserver, ResolvedOptionNamesWhatIsMissingAndWhereItWasSought) {
+    OptionObserver observer("gone");
+    try {
+        observer.resolvedOption();
+        FAIL() << "expected UnresolvedReferenceError";
+    } catch (UnresolvedReferenceError const& error) {
+        EXPECT_STREQ(error.what(),
+                     "Option 'gone' is not resolved: it was never plugged into a group.");
+    }
+
+    {
+        auto const group = makeGroup("ObserverGoneGroup");
+        testSupport::StderrCapture capture;
+        observer.setFeatures(group.get());
+    }
+    // The group is destroyed by now; its name stays in the message.
+    try {
+        observer.resolvedOption();
+        FAIL() << "expected UnresolvedReferenceError";
+    } catch (UnresolvedReferenceError const& error) {
+        EXPECT_STREQ(error.what(), "Option 'gone' was not found from group 'ObserverGoneGroup'.");
+    }
+
+    GroupParts parts;
+    parts.options = {makeOption("gone")};
+    auto const group = makeGroup("ObserverFoundGroup", parts);
+    observer.setFeatures(group.get());
+    EXPECT_EQ(&observer.resolvedOption(), parts.options.front().get());
 }
 
 } // namespace

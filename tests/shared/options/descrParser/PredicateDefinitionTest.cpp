@@ -1,8 +1,14 @@
 #include "descrParser/PredicateDefinition.hpp"
 
+#include "descrParser/And.hpp"
 #include "descrParser/Errors.hpp"
+#include "descrParser/HasValue.hpp"
+#include "descrParser/IsSet.hpp"
+#include "descrParser/Not.hpp"
+#include "descrParser/PredicateReference.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
+#include "support/StderrCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +49,142 @@ TEST(PredicateDefinition, RefusesAMissingPredicate) {
         FAIL() << "expected IncompleteElementError";
     } catch (IncompleteElementError const& error) {
         EXPECT_STREQ(error.what(), "Predicate definition 'empty-definition' has no predicate.");
+    }
+}
+
+using testSupport::GroupParts;
+using testSupport::makeGroup;
+using testSupport::makeOption;
+using Operands = std::vector<std::shared_ptr<Predicate>>;
+
+std::shared_ptr<PredicateDefinition> define(std::string const& name,
+                                            std::shared_ptr<Predicate> const& predicate) {
+    return std::make_shared<PredicateDefinition>(name, predicate, std::map<bool, std::string>{});
+}
+
+std::shared_ptr<Predicate> refer(std::string const& name) {
+    return std::make_shared<PredicateReference>(name);
+}
+
+TEST(PredicateDefinition, AttributeNameIsTheIdentifierFormWithSuffix) {
+    EXPECT_EQ(define("has-x.y", refer("p"))->attributeName(), "has_x_y_P");
+    EXPECT_EQ(define("a,b", refer("p"))->attributeName(), "a_P");
+}
+
+TEST(PredicateDefinition, GenerateAddWritesThePredicateForItsOwnGroup) {
+    GroupParts farParts;
+    farParts.options = {makeOption("far")};
+    auto const far = makeGroup("DefinitionAddFar", farParts);
+    GroupParts ownParts;
+    ownParts.options = {makeOption("a")};
+    ownParts.predicates = {
+        define("p", std::make_shared<And>(Operands{std::make_shared<IsSet>("a", true),
+                                                   std::make_shared<HasValue>("far", "v")}))};
+    auto const own = makeGroup("DefinitionAddOwn", ownParts);
+    own->visibleGroups = {far.get()};
+    far->plugFeatures<Feature>();
+    own->plugFeatures<Feature>();
+
+    EXPECT_EQ(ownParts.predicates.front()->generateAdd(),
+              "(predicate::isSet (a_, true)) &\n"
+              "         (predicate::hasValue (DefinitionAddFar_D.get_far(), \"v\"))");
+}
+
+TEST(PredicateDefinition, GenerateSmlWrapsThePredicateInAFunction) {
+    auto const probe = std::make_shared<testSupport::ProbePredicate>();
+    EXPECT_EQ(define("has-x", probe)->generateSml(),
+              "        fun has_x() : bool =\n            probe\n\n");
+    EXPECT_EQ(define("n", std::make_shared<Not>(probe))->generateSml(),
+              "        fun n() : bool =\n            not (probe)\n\n");
+}
+
+TEST(PredicateDefinition, DependenciesAreThoseOfItsPredicateWithRepeats) {
+    EXPECT_EQ(define("d", std::make_shared<And>(Operands{refer("p"), refer("p")}))->dependencies(),
+              (std::vector<std::string>{"p", "p"}));
+    EXPECT_TRUE(define("d", std::make_shared<IsSet>("a", true))->dependencies().empty());
+}
+
+TEST(PredicateDefinition, IsInternalFollowsReferencesIntoOtherDefinitions) {
+    auto const hidden = makeOption("hidden");
+    hidden->internal = true;
+    GroupParts parts;
+    parts.options = {hidden, makeOption("plain")};
+    // "twice" reaches "base" along two paths, which is no cycle.
+    parts.predicates = {
+        define("base", std::make_shared<IsSet>("hidden", true)),
+        define("twice", std::make_shared<And>(Operands{refer("base"), refer("base")})),
+        define("top", std::make_shared<Not>(refer("twice"))),
+        define("plain", std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true)})),
+    };
+    auto const group = makeGroup("DefinitionInternalGroup", parts);
+    group->plugFeatures<Feature>();
+
+    EXPECT_TRUE(parts.predicates[0]->isInternal());
+    EXPECT_TRUE(parts.predicates[1]->isInternal());
+    EXPECT_TRUE(parts.predicates[2]->isInternal());
+    EXPECT_FALSE(parts.predicates[3]->isInternal());
+    // Asking again gives the same answers: nothing stays marked as followed.
+    EXPECT_TRUE(parts.predicates[2]->isInternal());
+}
+
+// Expects isInternal of `definition` to report a cycle closing at `name`.
+void expectCycleAt(PredicateDefinition const& definition, std::string const& name) {
+    try {
+        definition.isInternal();
+        ADD_FAILURE() << "expected PredicateCycleError";
+    } catch (PredicateCycleError const& error) {
+        EXPECT_EQ(error.what(), "Predicate definition '" + name +
+                                    "' refers back to itself through its "
+                                    "references.");
+    }
+}
+
+TEST(PredicateDefinition, IsInternalRefusesDefinitionsThatReferToEachOtherInACycle) {
+    GroupParts parts;
+    parts.options = {makeOption("plain")};
+    parts.predicates = {
+        define("self", std::make_shared<Not>(refer("self"))),
+        define("p",
+               std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true), refer("q")})),
+        define("q", std::make_shared<Not>(refer("p"))),
+        define("entry", refer("p")),
+    };
+    auto const group = makeGroup("DefinitionCycleGroup", parts);
+    group->plugFeatures<Feature>();
+
+    // Texts that do not follow references are not affected by the cycle; the
+    // leak checker would report definitions kept alive by it.
+    EXPECT_EQ(parts.predicates[1]->generateAdd(), "(predicate::isSet (plain_, true)) &\n"
+                                                  "         (q_P)");
+    EXPECT_EQ(parts.predicates[2]->generateAdd(), "!(p_P)");
+    expectCycleAt(*parts.predicates[0], "self");
+    expectCycleAt(*parts.predicates[1], "p");
+    // Had the first question left "p" marked, this would close at "p".
+    expectCycleAt(*parts.predicates[2], "q");
+    expectCycleAt(*parts.predicates[3], "p");
+    EXPECT_THROW(PredicateReference("q").isInternal(), UnresolvedReferenceError);
+    PredicateReference reference("q");
+    reference.setFeatures(group.get());
+    EXPECT_THROW(reference.isInternal(), PredicateCycleError);
+}
+
+TEST(PredicateDefinition, AnUnresolvedReferenceInsideStopsIsInternalAndLeavesNoMark) {
+    GroupParts parts;
+    parts.predicates = {define("outer", refer("inner")), define("inner", refer("missing"))};
+    auto const group = makeGroup("DefinitionUnresolvedGroup", parts);
+    testSupport::StderrCapture capture;
+    group->plugFeatures<Feature>();
+
+    for (auto const& definition : parts.predicates) {
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            try {
+                definition->isInternal();
+                ADD_FAILURE() << "expected UnresolvedReferenceError";
+            } catch (UnresolvedReferenceError const& error) {
+                EXPECT_STREQ(error.what(), "Predicate definition 'missing' was not found from "
+                                           "group 'DefinitionUnresolvedGroup'.");
+            }
+        }
     }
 }
 

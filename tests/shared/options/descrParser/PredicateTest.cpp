@@ -1,6 +1,7 @@
 #include "descrParser/Predicate.hpp"
 
 #include "descrParser/GenerationConfig.hpp"
+#include "support/HeaderTexts.hpp"
 #include "support/ProbePredicate.hpp"
 
 #include <boost/lexical_cast.hpp>
@@ -9,13 +10,7 @@
 namespace veltran::options_codegen {
 namespace {
 
-std::vector<std::string> expandAll(std::vector<CppHeader> const& headers) {
-    std::vector<std::string> texts;
-    for (auto const& header : headers) {
-        texts.push_back(header.expand());
-    }
-    return texts;
-}
+using testSupport::expandAll;
 
 TEST(Predicate, OwnHeaderLiesUnderTheCorePredicateDirectoryWhateverTheLanguage) {
     testSupport::ProbePredicate const predicate("p", "And");

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "descrParser/CompositePredicate.hpp"
+
+namespace veltran::options_codegen {
+
+// All operands hold.
+class And : public CompositePredicate {
+public:
+    explicit And(std::vector<std::shared_ptr<Predicate>> const& operands);
+
+    std::string const& className() const override;
+    std::string const& cppOperator() const override;
+    std::string const& smlOperator() const override;
+};
+
+} // namespace veltran::options_codegen

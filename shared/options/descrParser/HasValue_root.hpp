@@ -1,0 +1,27 @@
+#pragma once
+
+#include "descrParser/OptionObserver.hpp"
+#include "descrParser/Predicate.hpp"
+
+#include <string>
+
+namespace veltran::options_codegen {
+
+// Common part of the predicates that compare an option's value with values
+// of the description.
+class HasValue_root : public Predicate, public OptionObserver {
+public:
+    bool isInternal() const override;
+    void setFeatures(Group const* group) override;
+    // className(), ":", the observed option, " " and `value` as written.
+    std::ostream& display(std::ostream& out) const override;
+    void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const override;
+
+    // The value text as written in the description.
+    std::string value;
+
+protected:
+    HasValue_root(std::string const& optionName, std::string const& value);
+};
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,79 @@
+#include "descrParser/PredicateReference.hpp"
+
+#include "descrParser/Errors.hpp"
+#include "descrParser/Group.hpp"
+#include "descrParser/Names.hpp"
+#include "descrParser/PredicateDefinition.hpp"
+
+#include <ostream>
+
+namespace veltran::options_codegen {
+
+PredicateReference::PredicateReference(std::string const& name) : name(name) {}
+
+std::vector<std::string> PredicateReference::dependencies() const {
+    return {name};
+}
+
+std::vector<CppHeader> PredicateReference::dependencyRules(GenerationConfig const&) const {
+    return {};
+}
+
+bool PredicateReference::isInternal() const {
+    return resolvedDefinition()->isInternal();
+}
+
+void PredicateReference::setFeatures(Group const* group) {
+    searchedFrom = group->name;
+    definition = group->getFeature<PredicateDefinition>(name, true);
+}
+
+std::ostream& PredicateReference::display(std::ostream& out) const {
+    return out << "PredicateReference:" << name;
+}
+
+std::string PredicateReference::generateCpp(Group const* group, std::string const& prefix) const {
+    auto const target = resolvedDefinition();
+    if (!target->group) {
+        throw UnresolvedReferenceError("Predicate definition '" + name +
+                                       "' is not plugged into a group.");
+    }
+    auto const qualifier = target->group == group ? std::string() : target->group->path() + ".";
+    return prefix + qualifier + target->attributeName();
+}
+
+std::string PredicateReference::generateSml() const {
+    // Only a definition that exists yields the function called here.
+    resolvedDefinition();
+    return toVarName(name) + "()";
+}
+
+void PredicateReference::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {
+    out.push_back(definition.lock());
+}
+
+std::string const& PredicateReference::className() const {
+    static std::string const text("PredicateReference");
+    return text;
+}
+
+std::shared_ptr<PredicateDefinition const> PredicateReference::resolvedDefinition() const {
+    if (auto found = definition.lock()) {
+        return found;
+    }
+    if (!searchedFrom) {
+        throw UnresolvedReferenceError("Predicate definition '" + name +
+                                       "' is not resolved: the reference was never plugged into "
+                                       "a group.");
+    }
+    std::weak_ptr<PredicateDefinition const> const never;
+    bool const wasFound = definition.owner_before(never) || never.owner_before(definition);
+    if (wasFound) {
+        throw UnresolvedReferenceError("Predicate definition '" + name + "' found from group '" +
+                                       *searchedFrom + "' no longer exists.");
+    }
+    throw UnresolvedReferenceError("Predicate definition '" + name +
+                                   "' was not found from group '" + *searchedFrom + "'.");
+}
+
+} // namespace veltran::options_codegen
