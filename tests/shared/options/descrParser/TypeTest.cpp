@@ -99,6 +99,14 @@ TEST(GenericTypeRegistry, GenericTypesExistOnlyAfterTheFirstTypeLookup) {
     EXPECT_EQ(capture.take(), "Generic type 'List' not found.\n");
 }
 
+TEST(GenericTypeRegistry, DestroyingALaterGenericOfATakenNameKeepsTheBuiltin) {
+    Type::get_instance("bool");
+    GenericType const* const list = GenericType::get_instance("list");
+    GenericType("list").data<generation::Cpp>().cppType = "other";
+    EXPECT_EQ(GenericType::get_instance("list"), list);
+    EXPECT_EQ(testSupport::cppName(*Type::get_instance("list(File)")), "std::vector <type::File>");
+}
+
 TEST(ImplementedType, UnknownStandardMlTextHasNoConversion) {
     ImplementedType type("RealLike", boost::none, false);
     type.smlType = "real";
