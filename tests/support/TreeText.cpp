@@ -29,6 +29,15 @@ std::string treeText(boost::property_tree::ptree const& tree) {
     return out.str();
 }
 
+std::string indented(std::string const& text) {
+    std::istringstream in(text);
+    std::string result;
+    for (std::string line; std::getline(in, line);) {
+        result += "  " + line + "\n";
+    }
+    return result;
+}
+
 boost::property_tree::ptree parseElement(std::string const& xml, std::string const& tag) {
     std::istringstream in(xml);
     boost::property_tree::ptree document;

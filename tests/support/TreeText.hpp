@@ -11,6 +11,9 @@ namespace testSupport {
 // stands among the children.
 std::string treeText(boost::property_tree::ptree const& tree);
 
+// Every line of `text` indented by one more level of treeText.
+std::string indented(std::string const& text);
+
 // The element `tag` of an XML text, parsed with trimmed white space and
 // without comments.
 boost::property_tree::ptree parseElement(std::string const& xml, std::string const& tag);
