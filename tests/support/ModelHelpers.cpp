@@ -14,6 +14,11 @@ std::shared_ptr<Option> makeOption(std::string const& name,
                                     std::map<std::string, std::string>{}, boost::none, false);
 }
 
+std::shared_ptr<Enum> makeEnum(std::string const& name) {
+    return std::make_shared<Enum>(name, false, std::vector<std::shared_ptr<Literal>>{},
+                                  std::vector<std::string>{});
+}
+
 std::shared_ptr<Group> makeGroup(std::string const& name, GroupParts const& parts) {
     return std::make_shared<Group>(name, parts.category, "EXPORT", true, parts.enums, parts.options,
                                    parts.deprecations, parts.storages, parts.predicates,

@@ -23,6 +23,9 @@ namespace testSupport {
 std::shared_ptr<veltran::options_codegen::Option>
 makeOption(std::string const& name, boost::optional<std::string> const& typeText = boost::none);
 
+// An enumeration without literals or comments.
+std::shared_ptr<veltran::options_codegen::Enum> makeEnum(std::string const& name);
+
 // What a test group holds besides its name; every list empty by default.
 struct GroupParts {
     boost::optional<std::string> category;

@@ -155,6 +155,7 @@ Group* Group::getInstance(std::string const& name) {
     if (!connected) {
         connected = true;
         builtin->connectGroups();
+        builtin->link();
     }
     return group;
 }
@@ -174,6 +175,12 @@ std::vector<std::string> Group::allKeys() {
 void Group::connect() const {
     for (auto const& anEnum : enums) {
         anEnum->group = this;
+    }
+}
+
+void Group::link() const {
+    for (auto const& option : options) {
+        option->link();
     }
 }
 

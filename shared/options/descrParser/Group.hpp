@@ -49,7 +49,7 @@ public:
     virtual std::vector<std::string> superClassInit(bool factory) const;
 
     // The group registered under `name`. The first call creates the built-in
-    // description; the first successful one connects it. Throws
+    // description; the first successful one connects and links it. Throws
     // std::out_of_range ("Instance not found") for an unknown name.
     static Group* getInstance(std::string const& name);
     static Registry const& allInstances();
@@ -58,6 +58,9 @@ public:
 
     // Gives every enum this group as its declaring group.
     void connect() const;
+    // Links every option: gives it "bool" when it has no type and resolves
+    // its type.
+    void link() const;
     // setFeatures(this) on every feature (T = Feature) or on every
     // transformation only (T = Transformation).
     template <class T> void plugFeatures() const;

@@ -1,10 +1,28 @@
 #include "descrParser/Option.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Names.hpp"
+#include "descrParser/Type.hpp"
+#include "descrParser/TypeRef.hpp"
 
 namespace veltran::options_codegen {
+
+namespace {
+
+std::string const& smlTypeName(Type const& type) {
+    return generation::smlStub(type).smlTypeName(type, type.data<generation::Sml>());
+}
+
+TypeRef const& typeRefOf(Option const& option) {
+    if (!option.type) {
+        throw UnresolvedReferenceError("Option '" + option.name + "' has no type; link it first.");
+    }
+    return *option.type;
+}
+
+} // namespace
 
 Option::Option(std::string const& name, boost::optional<std::string> const& category,
                std::shared_ptr<TypeRef> const& type,
@@ -31,6 +49,10 @@ std::vector<std::string> Option::graphStyle() const {
 }
 
 void Option::graphDependencies(std::vector<std::shared_ptr<Feature const>>&) const {}
+
+generation::StubPair<Option> const& Option::generationStub() const {
+    return generation::stubPairOf<Option, Option>();
+}
 
 std::string Option::graphId(std::string const& name) {
     return "-" + name;
@@ -60,5 +82,67 @@ std::string Option::fullAttrPath(Group const* context, bool factory) const {
 std::string Option::varName() const {
     return toVarName(name);
 }
+
+void Option::link() {
+    if (!type) {
+        type = std::make_shared<TypeRef>("bool");
+    }
+    type->link();
+}
+
+Type const& Option::resolvedType() const {
+    return typeRefOf(*this).resolvedType();
+}
+
+bool Option::optional(generation::TargetLanguageEnum language) const {
+    if (!type || type->text == "bool") {
+        return false;
+    }
+    if (language == generation::Cpp) {
+        return !resolvedType().isMultiple();
+    }
+    if (language == generation::Sml) {
+        return smlTypeName(resolvedType()) != "bool";
+    }
+    return false;
+}
+
+std::string Option::defaultValue() const {
+    auto const& resolved = resolvedType();
+    boost::optional<std::string> value;
+    if (defaultText) {
+        bool const quoted = smlTypeName(resolved) == "string";
+        value = quoted ? "\"" + *defaultText + "\"" : *defaultText;
+    } else {
+        value = resolved.defaultValue;
+    }
+    if (value) {
+        value = resolved.prefix() + *value;
+    }
+    if (optional(generation::Sml)) {
+        return value ? "SOME (" + *value + ")" : "NONE";
+    }
+    if (!value) {
+        throw IncompleteElementError("Option '" + name + "' has no default value.");
+    }
+    return *value;
+}
+
+namespace generation {
+
+std::string Stub_impl<Cpp, Option, Option>::qualifiedTypeName(Option const& option,
+                                                              Data<Cpp, Option> const&) const {
+    auto const& ref = typeRefOf(option);
+    return cppStub(ref).qualifiedTypeName(ref, ref.data<Cpp>());
+}
+
+std::string Stub_impl<Sml, Option, Option>::qualifiedTypeName(Option const& option,
+                                                              Data<Sml, Option> const&,
+                                                              unsigned int flags) const {
+    auto const& ref = typeRefOf(option);
+    return smlStub(ref).qualifiedTypeName(ref, ref.data<Sml>(), flags);
+}
+
+} // namespace generation
 
 } // namespace veltran::options_codegen

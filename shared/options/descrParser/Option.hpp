@@ -11,7 +11,28 @@
 
 namespace veltran::options_codegen {
 
+class Option;
+class Type;
 class TypeRef;
+
+namespace generation {
+
+template <> struct Data<Cpp, Option> {};
+template <> struct Data<Sml, Option> {};
+
+// The type texts of an option are those of its type reference.
+template <> class Stub_impl<Cpp, Option, Option> {
+public:
+    std::string qualifiedTypeName(Option const& option, Data<Cpp, Option> const& data) const;
+};
+
+template <> class Stub_impl<Sml, Option, Option> {
+public:
+    std::string qualifiedTypeName(Option const& option, Data<Sml, Option> const& data,
+                                  unsigned int flags) const;
+};
+
+} // namespace generation
 
 // One command-line option of a group. Its name may list several names
 // separated by ","; identifiers use the first, lookups the whole name.
@@ -29,6 +50,7 @@ public:
     std::string graphLabel() const override;
     std::vector<std::string> graphStyle() const override;
     void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const override;
+    generation::StubPair<Option> const& generationStub() const override;
 
     // The option's node identifier in the dependency graph.
     static std::string graphId(std::string const& name);
@@ -40,6 +62,19 @@ public:
     // group, the attribute itself from its own group (or while unplugged).
     std::string fullAttrPath(Group const* context, bool factory) const;
     std::string varName() const;
+
+    // Gives an option without type the type "bool", then resolves the type.
+    void link();
+    // Whether generated code treats the option as optional in `language`.
+    // Throws UnresolvedReferenceError when that depends on a type that did
+    // not resolve.
+    bool optional(generation::TargetLanguageEnum language) const;
+    // Standard ML text of the default. Throws UnresolvedReferenceError while
+    // the type is not resolved, IncompleteElementError when there is neither
+    // a default nor a reason to write "NONE".
+    std::string defaultValue() const;
+    // The resolved value type; throws UnresolvedReferenceError without one.
+    Type const& resolvedType() const;
 
     std::string name;
     boost::optional<std::string> ownCategory;

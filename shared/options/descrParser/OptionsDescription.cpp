@@ -13,4 +13,10 @@ void OptionsDescription::connectGroups() const {
     }
 }
 
+void OptionsDescription::link() const {
+    for (auto const& group : groups) {
+        group->link();
+    }
+}
+
 } // namespace veltran::options_codegen

@@ -14,6 +14,9 @@ public:
 
     // Every enum learns its declaring group.
     void connectGroups() const;
+    // Every option gets a type and resolves it; the first resolution creates
+    // the built-in types.
+    void link() const;
 
     std::vector<std::shared_ptr<Group>> groups;
 };

@@ -1,6 +1,7 @@
 #include "descrParser/Group.hpp"
 
 #include "descrParser/FeatureContainer.hpp"
+#include "descrParser/Type.hpp"
 #include "descrParser/TypeRef.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
@@ -102,6 +103,23 @@ TEST(GroupRegistry, BuiltinGroupHoldsTheThreeToolOptions) {
         EXPECT_FALSE(option.defaultText);
         EXPECT_EQ(base->features[i], base->options[i]);
     }
+}
+
+TEST(GroupRegistry, FirstSuccessfulLookupConnectsAndLinksTheBuiltinDescriptionOnce) {
+    auto const own = makeGroup("LinkOnceGroup");
+    EXPECT_EQ(outOfRangeText([] { Group::getInstance("LinkOnceMissing"); }), "Instance not found");
+    EXPECT_TRUE(Type::instances().empty());
+
+    testSupport::StderrCapture capture;
+    Group const* const base = Group::getInstance("LinkOnceGroup")->getInstance("BaseGroup");
+    EXPECT_EQ(capture.text(), "");
+    EXPECT_EQ(base->options[0]->type->resolved, Type::get_instance("OptionsFile"));
+    EXPECT_EQ(base->options[1]->type->resolved, Type::get_instance("File"));
+    EXPECT_EQ(base->options[2]->type->resolved, Type::get_instance("File"));
+
+    base->options[1]->type->resolved = nullptr;
+    Group::getInstance("BaseGroup");
+    EXPECT_EQ(base->options[1]->type->resolved, nullptr);
 }
 
 TEST(GroupRegistry, FirstGroupOfANameStaysFoundAndLaterOnesTakeOverWhenItGoes) {
@@ -225,6 +243,18 @@ TEST(Group, FeaturesListConstraintsDeprecationsOptionsDefinitionsTransformations
     EXPECT_TRUE(group->transformations.empty());
     EXPECT_EQ(group->features,
               (std::vector<std::shared_ptr<Feature>>{constraint, option, definition}));
+}
+
+TEST(Group, LinkGivesEveryOptionAResolvedType) {
+    auto const untyped = makeOption("untyped");
+    auto const typed = makeOption("typed", std::string("list(File)"));
+    GroupParts parts;
+    parts.options = {untyped, typed};
+    auto const group = makeGroup("LinkGroup", parts);
+    group->link();
+    EXPECT_EQ(untyped->type->text, "bool");
+    EXPECT_EQ(untyped->type->resolved, Type::get_instance("bool"));
+    EXPECT_EQ(typed->type->resolved, Type::get_instance("list(File)"));
 }
 
 TEST(Group, ConnectGivesEveryEnumItsGroup) {

@@ -1,7 +1,10 @@
 #include "descrParser/Option.hpp"
 
+#include "descrParser/Errors.hpp"
+#include "descrParser/Type.hpp"
 #include "descrParser/TypeRef.hpp"
 #include "support/ModelHelpers.hpp"
+#include "support/StderrCapture.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +88,160 @@ TEST(Option, AttributePathCrossesGroupsThroughTheDescriptionObject) {
     EXPECT_EQ(option->fullAttrPath(nullptr, false), "grp_D.get_out_file()");
     EXPECT_EQ(option->fullAttrPath(group.get(), false), "out_file_");
     EXPECT_EQ(option->fullAttrPath(group.get(), true), "out_file_");
+}
+
+// An option of the given type (none: no type reference) and default, linked
+// in a connected group that declares the enumeration "Shade".
+class LinkedOption : public ::testing::Test {
+protected:
+    std::shared_ptr<Option> linked(boost::optional<std::string> const& typeText,
+                                   boost::optional<std::string> const& defaultText = boost::none) {
+        auto option = makeOption("opt" + std::to_string(options.size()), typeText);
+        option->defaultText = defaultText;
+        options.push_back(option);
+        option->link();
+        return option;
+    }
+
+    std::vector<std::shared_ptr<Option>> options;
+    std::shared_ptr<Group> group = [] {
+        GroupParts parts;
+        parts.enums = {testSupport::makeEnum("Shade")};
+        auto group = makeGroup("ShadeGroup", parts);
+        group->connect();
+        return group;
+    }();
+};
+
+TEST_F(LinkedOption, WithoutTypeItBecomesABoolOption) {
+    auto const option = linked(boost::none);
+    ASSERT_TRUE(option->type);
+    EXPECT_EQ(option->type->text, "bool");
+    EXPECT_EQ(option->type->resolved, Type::get_instance("bool"));
+    EXPECT_FALSE(option->optional(generation::Cpp));
+    EXPECT_FALSE(option->optional(generation::Sml));
+    EXPECT_EQ(option->defaultValue(), "false");
+}
+
+TEST_F(LinkedOption, OptionalityFollowsTheTypeAndTheLanguage) {
+    struct Case {
+        std::string type;
+        bool cpp;
+        bool sml;
+    };
+    Case const cases[] = {
+        {"bool", false, false},
+        {"string", true, true},
+        {"integer", true, true},
+        {"int", true, true},
+        {"MacroDefine", false, true},
+        {"IncrementedFlag", false, false},
+        {"OptionsForSources", false, true},
+        {"list(File)", false, true},
+        {"Custom(FunctionSelection,FunctionName)", true, true},
+        {"Shade", true, true},
+    };
+    for (auto const& testCase : cases) {
+        auto const option = linked(testCase.type);
+        EXPECT_EQ(option->optional(generation::Cpp), testCase.cpp) << testCase.type;
+        EXPECT_EQ(option->optional(generation::Sml), testCase.sml) << testCase.type;
+        EXPECT_FALSE(option->optional(generation::TargetLanguageEnum(2))) << testCase.type;
+    }
+    EXPECT_FALSE(makeOption("unlinked")->optional(generation::Cpp));
+}
+
+TEST_F(LinkedOption, DefaultValueIsTheStandardMlText) {
+    struct Case {
+        boost::optional<std::string> type;
+        boost::optional<std::string> defaultText;
+        std::string expected;
+    };
+    Case const cases[] = {
+        {std::string("string"), std::string("a b"), "SOME (\"a b\")"},
+        {std::string("string"), boost::none, "NONE"},
+        {std::string("File"), std::string("out.txt"), "SOME (\"out.txt\")"},
+        {std::string("integer"), std::string("3"), "SOME (3)"},
+        {std::string("MacroDefine"), std::string("[]"), "SOME ([])"},
+        {std::string("list(File)"), std::string("x"), "SOME (x)"},
+        {std::string("int"), boost::none, "NONE"},
+        {std::string("bool"), boost::none, "false"},
+        {std::string("bool"), std::string("true"), "true"},
+        {std::string("IncrementedFlag"), boost::none, "false"},
+        {std::string("IncrementedFlag"), std::string("true"), "true"},
+        {std::string("Shade"), std::string("dark"), "SOME (Shade.dark)"},
+        {std::string("Shade"), boost::none, "NONE"},
+    };
+    for (auto const& testCase : cases) {
+        auto const option = linked(testCase.type, testCase.defaultText);
+        EXPECT_EQ(option->defaultValue(), testCase.expected) << *testCase.type;
+    }
+}
+
+TEST_F(LinkedOption, TypeNamesAreThoseOfTheResolvedType) {
+    auto const list = linked(std::string("list(File)"));
+    auto const shade = linked(std::string("Shade"));
+    auto const& cpp = generation::cppStub(*list);
+    auto const& sml = generation::smlStub(*list);
+    EXPECT_EQ(cpp.qualifiedTypeName(*list, list->data<generation::Cpp>()),
+              "std::vector <type::File>");
+    EXPECT_EQ(sml.qualifiedTypeName(*list, list->data<generation::Sml>(), 3), "string list");
+    EXPECT_EQ(cpp.qualifiedTypeName(*shade, shade->data<generation::Cpp>()),
+              "ShadeGroup_Types::Shade");
+    EXPECT_EQ(sml.qualifiedTypeName(*shade, shade->data<generation::Sml>(), 3),
+              "ShadeGroup_Types.Shade.T");
+    EXPECT_EQ(sml.qualifiedTypeName(*shade, shade->data<generation::Sml>(), 1), "Shade.T");
+}
+
+TEST_F(LinkedOption, UnresolvedTypeIsRefusedByNameAndUnlinkedOptionByItsName) {
+    testSupport::StderrCapture capture;
+    auto const missing = linked(std::string("list(Shade)"));
+    EXPECT_EQ(capture.text(), "Type 'list(Shade)' not found.\n");
+    auto const unlinked = makeOption("unlinked");
+
+    struct Request {
+        std::function<void()> run;
+        std::string message;
+    };
+    std::string const unresolved = "Type 'list(Shade)' is not resolved.";
+    std::string const noType = "Option 'unlinked' has no type; link it first.";
+    Request const requests[] = {
+        {[&] { missing->optional(generation::Cpp); }, unresolved},
+        {[&] { missing->optional(generation::Sml); }, unresolved},
+        {[&] { missing->defaultValue(); }, unresolved},
+        {[&] {
+             generation::cppStub(*missing).qualifiedTypeName(*missing,
+                                                             missing->data<generation::Cpp>());
+         },
+         unresolved},
+        {[&] { unlinked->defaultValue(); }, noType},
+        {[&] {
+             generation::smlStub(*unlinked).qualifiedTypeName(*unlinked,
+                                                              unlinked->data<generation::Sml>(), 0);
+         },
+         noType},
+    };
+    for (auto const& request : requests) {
+        try {
+            request.run();
+            ADD_FAILURE() << "expected UnresolvedReferenceError: " << request.message;
+        } catch (UnresolvedReferenceError const& error) {
+            EXPECT_EQ(error.what(), request.message);
+        }
+    }
+}
+
+TEST_F(LinkedOption, DefaultWithoutAnyValueIsRefused) {
+    // Declared before the first type lookup, the enumeration takes the name
+    // "bool"; it has no default and its Standard ML name is "bool".
+    auto const boolEnum = testSupport::makeEnum("bool");
+    auto const option = linked(std::string("bool"));
+    ASSERT_EQ(option->type->resolved, boolEnum.get());
+    try {
+        option->defaultValue();
+        FAIL() << "expected IncompleteElementError";
+    } catch (IncompleteElementError const& error) {
+        EXPECT_STREQ(error.what(), "Option 'opt0' has no default value.");
+    }
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "descrParser/OptionsDescription.hpp"
 
 #include "descrParser/FeatureContainer.hpp"
+#include "descrParser/Type.hpp"
+#include "descrParser/TypeRef.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/StderrCapture.hpp"
 
@@ -13,16 +15,34 @@ using testSupport::GroupParts;
 using testSupport::makeGroup;
 using testSupport::makeOption;
 
-std::shared_ptr<Enum> makeEnum(std::string const& name) {
-    return std::make_shared<Enum>(name, false, std::vector<std::shared_ptr<Literal>>{},
-                                  std::vector<std::string>{});
-}
+using testSupport::makeEnum;
 
-TEST(OptionsDescription, WithoutGroupsConnectsNothing) {
+TEST(OptionsDescription, WithoutGroupsConnectsAndLinksNothing) {
     OptionsDescription const description({});
     description.connectGroups();
+    description.link();
     EXPECT_TRUE(description.groups.empty());
     EXPECT_TRUE(Group::allInstances().list.empty());
+    EXPECT_TRUE(Type::instances().empty());
+}
+
+TEST(OptionsDescription, LinkResolvesTheOptionsOfEveryGroupAndReportsMisses) {
+    auto const untyped = makeOption("untyped");
+    auto const missing = makeOption("missing", std::string("NoSuchType"));
+    GroupParts first;
+    first.options = {untyped};
+    GroupParts second;
+    second.options = {missing};
+    OptionsDescription const description(
+        {makeGroup("LinkFirst", first), makeGroup("LinkSecond", second)});
+
+    testSupport::StderrCapture capture;
+    description.link();
+
+    EXPECT_EQ(untyped->type->text, "bool");
+    EXPECT_EQ(untyped->type->resolved, Type::get_instance("bool"));
+    EXPECT_EQ(missing->type->resolved, nullptr);
+    EXPECT_EQ(capture.text(), "Type 'NoSuchType' not found.\n");
 }
 
 TEST(OptionsDescription, ConnectsTheEnumsOfEveryGroup) {

@@ -1,0 +1,93 @@
+#include "descrParser/Type.hpp"
+
+#include "descrParser/BuiltinTypes.hpp"
+#include "descrParser/GenerationConfig.hpp"
+#include "descrParser/Group.hpp"
+
+#include <iostream>
+
+namespace veltran::options_codegen {
+
+Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple)
+    : ManagedInstance(name, this), name(key), defaultValue(defaultValue), multiple(multiple) {}
+
+Type::~Type() = default;
+
+Type const* Type::get_instance(std::string const& name) {
+    registerBuiltinTypes();
+    if (Type const* type = findInstance(name)) {
+        return type;
+    }
+    std::cerr << "Type '" << name << "' not found." << std::endl;
+    return nullptr;
+}
+
+std::string Type::getValueForKey(std::string const& key) const {
+    return properties.at(key);
+}
+
+bool Type::isMultiple() const {
+    return multiple;
+}
+
+std::string Type::prefix() const {
+    return "";
+}
+
+namespace generation {
+
+std::vector<std::string> Stub_impl<Cpp, Type, Type>::includes(Type const&, Data<Cpp, Type> const&,
+                                                              GenerationConfig const&) const {
+    return {};
+}
+
+std::string Stub_impl<Cpp, Type, Type>::qualifiedTypeName(Type const& type,
+                                                          Data<Cpp, Type> const&) const {
+    if (type.group) {
+        return type.group->fullyQualifiedName(Cpp) + "::" + type.name;
+    }
+    return type.name;
+}
+
+std::string const& Stub_impl<Sml, Type, Type>::paramKind(Type const&,
+                                                         Data<Sml, Type> const& data) const {
+    static std::string const none;
+    return data.paramKind ? *data.paramKind : none;
+}
+
+std::vector<std::string> Stub_impl<Sml, Type, Type>::imports(GenerationConfig const&,
+                                                             Type const&) const {
+    return {};
+}
+
+std::string Stub_impl<Sml, Type, Type>::fromStringS(Type const&, Data<Sml, Type> const&,
+                                                    std::string const& expr) const {
+    return expr;
+}
+
+boost::optional<std::string>
+Stub_impl<Sml, Type, Type>::optKind(Type const&, Data<Sml, Type> const& data) const {
+    return data.optKind;
+}
+
+std::string Stub_impl<Sml, Type, Type>::qualifiedTypeName(Type const& type, Data<Sml, Type> const&,
+                                                          unsigned int flags) const {
+    if ((flags & 2u) && type.group) {
+        return type.group->fullyQualifiedName(Sml) + "." + type.name;
+    }
+    return type.name;
+}
+
+std::string Stub_impl<Sml, Type, Type>::toStringS(Type const&, Data<Sml, Type> const&,
+                                                  std::string const& expr) const {
+    return expr;
+}
+
+std::string const& Stub_impl<Sml, Type, Type>::smlTypeName(Type const& type,
+                                                           Data<Sml, Type> const&) const {
+    return type.name;
+}
+
+} // namespace generation
+
+} // namespace veltran::options_codegen

@@ -1,0 +1,96 @@
+#include "descrParser/io/Option.hpp"
+
+#include "descrParser/io/AttributeReading.hpp"
+#include "descrParser/io/AttributeWriting.hpp"
+#include "descrParser/io/ElementWriting.hpp"
+
+namespace veltran::options_codegen::io {
+
+using treeBinder::detail::getOptionalAttribute;
+using treeBinder::detail::getRequiredAttribute;
+using treeBinder::detail::putAttribute;
+using treeBinder::detail::putOptionalAttribute;
+
+namespace {
+constexpr treeBinder::detail::AttributeSite optionBaseSite{
+    "shared/options/descrParser/export/include/descrParser/io/Option.hpp", 45, "Option_base"};
+} // namespace
+
+Option_base::Attributes::Attributes(
+    std::string const& name, boost::optional<std::string> const& category,
+    boost::optional<std::string> const& type, boost::optional<bool> const& calledProgName,
+    boost::optional<bool> const& extraFlag, boost::optional<bool> const& hidden,
+    boost::optional<bool> const& internal,
+    boost::optional<bool> const& internalDebugForbidMasterAccess,
+    boost::optional<std::string> const& defaultValue,
+    boost::optional<std::string> const& multiOccurrencePolicy,
+    boost::optional<std::string> const& stopAfterChecking,
+    boost::optional<std::string> const& storage, boost::optional<std::string> const& synonyms,
+    boost::optional<std::string> const& tor)
+    : name(name), category(category), type(type), calledProgName(calledProgName),
+      extraFlag(extraFlag), hidden(hidden), internal(internal),
+      internalDebugForbidMasterAccess(internalDebugForbidMasterAccess), defaultValue(defaultValue),
+      multiOccurrencePolicy(multiOccurrencePolicy), stopAfterChecking(stopAfterChecking),
+      storage(storage), synonyms(synonyms), tor(tor) {}
+
+Option_base::Option_base(Attributes const& attributes)
+    : name(attributes.name), category(attributes.category), type(attributes.type),
+      calledProgName(attributes.calledProgName), extraFlag(attributes.extraFlag),
+      hidden(attributes.hidden), internal(attributes.internal),
+      internalDebugForbidMasterAccess(attributes.internalDebugForbidMasterAccess),
+      defaultValue(attributes.defaultValue),
+      multiOccurrencePolicy(attributes.multiOccurrencePolicy),
+      stopAfterChecking(attributes.stopAfterChecking), storage(attributes.storage),
+      synonyms(attributes.synonyms), tor(attributes.tor) {}
+
+Option_base::Attributes Option_base::createAttributes(boost::property_tree::ptree& node) {
+    auto const name = getRequiredAttribute(optionBaseSite, "name", node);
+    auto const category = getOptionalAttribute("category", node);
+    auto const type = getOptionalAttribute("type", node);
+    auto const calledProgName = getOptionalAttribute<bool>("calledProgName", node);
+    auto const extraFlag = getOptionalAttribute<bool>("extraFlag", node);
+    auto const hidden = getOptionalAttribute<bool>("hidden", node);
+    auto const internal = getOptionalAttribute<bool>("internal", node);
+    auto const internalDebugForbidMasterAccess =
+        getOptionalAttribute<bool>("internalDebugForbidMasterAccess", node);
+    auto const defaultValue = getOptionalAttribute("default", node);
+    auto const multiOccurrencePolicy = getOptionalAttribute("multiOccurrencePolicy", node);
+    auto const stopAfterChecking = getOptionalAttribute("stopAfterChecking", node);
+    auto const storage = getOptionalAttribute("storage", node);
+    auto const synonyms = getOptionalAttribute("synonyms", node);
+    auto const tor = getOptionalAttribute("tor", node);
+    return Attributes(name, category, type, calledProgName, extraFlag, hidden, internal,
+                      internalDebugForbidMasterAccess, defaultValue, multiOccurrencePolicy,
+                      stopAfterChecking, storage, synonyms, tor);
+}
+
+void Option_base::dumpAttributes(boost::property_tree::ptree& node) const {
+    putAttribute("name", node, name);
+    putOptionalAttribute("category", node, category);
+    putOptionalAttribute("type", node, type);
+    putOptionalAttribute("calledProgName", node, calledProgName);
+    putOptionalAttribute("extraFlag", node, extraFlag);
+    putOptionalAttribute("hidden", node, hidden);
+    putOptionalAttribute("internal", node, internal);
+    putOptionalAttribute("internalDebugForbidMasterAccess", node, internalDebugForbidMasterAccess);
+    putOptionalAttribute("default", node, defaultValue);
+    putOptionalAttribute("multiOccurrencePolicy", node, multiOccurrencePolicy);
+    putOptionalAttribute("stopAfterChecking", node, stopAfterChecking);
+    putOptionalAttribute("storage", node, storage);
+    putOptionalAttribute("synonyms", node, synonyms);
+    putOptionalAttribute("tor", node, tor);
+}
+
+boost::property_tree::ptree Option_base::dump() const {
+    boost::property_tree::ptree tree;
+    dumpAttributes(tree);
+    treeBinder::dumpMembers(tree, *this, MemberAccessors{});
+    return tree;
+}
+
+std::string const& Option_base_messageOverload::name() {
+    static std::string const tag = "messageOverload";
+    return tag;
+}
+
+} // namespace veltran::options_codegen::io

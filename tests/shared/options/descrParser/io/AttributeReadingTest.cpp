@@ -1,0 +1,157 @@
+#include "descrParser/io/AttributeReading.hpp"
+
+#include "support/StderrCapture.hpp"
+#include "support/TreeText.hpp"
+
+#include <boost/lexical_cast.hpp>
+#include <boost/property_tree/ptree.hpp>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+using boost::property_tree::ptree;
+using treeBinder::detail::getAttribute;
+using treeBinder::detail::getOptionalAttribute;
+using treeBinder::detail::getRequiredAttribute;
+
+// An element node holding one attribute `name` with `text`, and a child.
+ptree elementWithAttribute(std::string const& name, std::string const& text) {
+    return testSupport::parseElement("<e " + name + "=\"" + text + "\"><c/></e>", "e");
+}
+
+constexpr treeBinder::detail::AttributeSite thingSite{"some/dir/Thing.hpp", 12, "Thing_base"};
+
+TEST(BooleanAttribute, IsTrueOnlyWhenTheTextBeginsWithTrueAfterWhiteSpace) {
+    struct Case {
+        std::string text;
+        bool expected;
+    };
+    std::vector<Case> const cases{
+        {"true", true},    {" true", true},      {"\t\n true", true}, {"trueX", true},
+        {"trueish", true}, {"false", false},     {"", false},         {" ", false},
+        {"1", false},      {"True", false},      {"TRUE", false},     {"yes", false},
+        {"tru", false},    {"falsetrue", false},
+    };
+    for (auto const& [text, expected] : cases) {
+        SCOPED_TRACE("text '" + text + "'");
+        EXPECT_EQ((boost::lexical_cast<bool, std::string>(text)), expected);
+
+        ptree node;
+        node.put_child("<xmlattr>.flag", ptree(text));
+        EXPECT_EQ(getOptionalAttribute<bool>("flag", node), boost::optional<bool>(expected));
+        EXPECT_TRUE(node.empty());
+    }
+}
+
+TEST(BooleanAttribute, AbsentIsEmptyAndLeavesTheNode) {
+    ptree node = elementWithAttribute("other", "true");
+    ptree const before = node;
+
+    EXPECT_EQ(getOptionalAttribute<bool>("flag", node), boost::none);
+    EXPECT_EQ(node, before);
+}
+
+TEST(NumberAttribute, ValidTextsAreConvertedAndConsumed) {
+    struct Case {
+        std::string text;
+        unsigned short expected;
+    };
+    std::vector<Case> const cases{
+        {"0", 0}, {"+5", 5}, {"007", 7}, {"65535", 65535}, {"-1", 65535}, {"-0", 0},
+    };
+    for (auto const& [text, expected] : cases) {
+        SCOPED_TRACE("text '" + text + "'");
+        ptree node = elementWithAttribute("level", text);
+
+        EXPECT_EQ(getAttribute<unsigned short>("level", node), expected);
+        EXPECT_EQ(testSupport::treeText(node), "c = \"\"\n");
+    }
+}
+
+TEST(NumberAttribute, InvalidTextsRaiseBadLexicalCastAndStayInTheNode) {
+    for (std::string const text : {"65536", "abc", "", "+", "-", " 5", "5 ", "two"}) {
+        SCOPED_TRACE("text '" + text + "'");
+        ptree node = elementWithAttribute("level", text);
+        ptree const before = node;
+
+        EXPECT_THROW(getAttribute<unsigned short>("level", node), boost::bad_lexical_cast);
+        EXPECT_EQ(node, before);
+    }
+}
+
+TEST(StringAttribute, RequiredIsConsumedAndAMissingOneRaisesAttributeNotFound) {
+    ptree node = elementWithAttribute("name", "a");
+
+    EXPECT_EQ(getAttribute("name", node), "a");
+    EXPECT_EQ(testSupport::treeText(node), "c = \"\"\n");
+    EXPECT_THROW(getAttribute("name", node), treeBinder::AttributeNotFound);
+    EXPECT_THROW(getAttribute<unsigned short>("name", node), treeBinder::AttributeNotFound);
+}
+
+TEST(StringAttribute, OptionalWithEmptyTextIsSetAndAbsentIsEmpty) {
+    ptree node = elementWithAttribute("category", "");
+
+    EXPECT_EQ(getOptionalAttribute("category", node), boost::optional<std::string>(""));
+    EXPECT_EQ(getOptionalAttribute("category", node), boost::none);
+    EXPECT_EQ(testSupport::treeText(node), "c = \"\"\n");
+}
+
+TEST(RequiredAttribute, MissingOneIsWarnedAboutAndReadsEmpty) {
+    testSupport::StderrCapture capture;
+    ptree node = elementWithAttribute("other", "x");
+
+    EXPECT_EQ(getRequiredAttribute(thingSite, "name", node), "");
+    EXPECT_EQ(getRequiredAttribute<unsigned short>(thingSite, "level", node), 0);
+    EXPECT_EQ(getRequiredAttribute(thingSite, "other", node), "x");
+
+    EXPECT_EQ(capture.text(), "some/dir/Thing.hpp:12:Attribute 'Thing_base::name' not found.\n"
+                              "some/dir/Thing.hpp:12:Attribute 'Thing_base::level' not found.\n");
+}
+
+TEST(RequiredAttribute, BadNumberPassesThroughWithoutWarning) {
+    testSupport::StderrCapture capture;
+    ptree node = elementWithAttribute("level", "x");
+
+    EXPECT_THROW(getRequiredAttribute<unsigned short>(thingSite, "level", node),
+                 boost::bad_lexical_cast);
+    EXPECT_EQ(capture.text(), "");
+}
+
+TEST(ClassId, NamesTheClassInTheReaderSignature) {
+    EXPECT_EQ(treeBinder::detail::classId("veltran::options_codegen::io::IsSet"),
+              "std::shared_ptr<_Tp> treeBinder::create(boost::property_tree::ptree&) [with "
+              "_IoClass = veltran::options_codegen::io::IsSet; boost::property_tree::ptree = "
+              "boost::property_tree::basic_ptree<std::__cxx11::basic_string<char>, "
+              "std::__cxx11::basic_string<char> >]");
+}
+
+TEST(RemainingReports, ListTheLeftAttributesAndChildrenByName) {
+    testSupport::StderrCapture capture;
+    ptree node = testSupport::parseElement(R"(<e foo="1" bar="2">text<x/><y a="b"/><x/></e>)", "e");
+
+    treeBinder::detail::reportRemainingAttributes("ID", node);
+    treeBinder::detail::reportRemainingData("ID", node);
+
+    EXPECT_EQ(capture.text(), "Some attributes remain for class 'ID':\n"
+                              "\t- foo\n"
+                              "\t- bar\n"
+                              "Some data remain for class 'ID':\n"
+                              "\t- <xmlattr>\n"
+                              "\t- x\n"
+                              "\t- y\n"
+                              "\t- x\n");
+}
+
+TEST(RemainingReports, PrintNothingForAnEmptyNodeWithText) {
+    testSupport::StderrCapture capture;
+    ptree node("text");
+
+    treeBinder::detail::reportRemainingAttributes("ID", node);
+    treeBinder::detail::reportRemainingData("ID", node);
+
+    EXPECT_EQ(capture.text(), "");
+}
+
+} // namespace
