@@ -13,8 +13,7 @@ std::string HasValue::generateCpp(Group const* group, std::string const& prefix)
 }
 
 std::string HasValue::generateSml() const {
-    // Waits for the option's resolved value type.
-    return {};
+    return smlMatch({value});
 }
 
 std::string const& HasValue::className() const {

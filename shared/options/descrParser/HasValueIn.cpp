@@ -14,8 +14,7 @@ std::string HasValueIn::generateCpp(Group const* group, std::string const& prefi
 }
 
 std::string HasValueIn::generateSml() const {
-    // Waits for the option's resolved value type.
-    return {};
+    return smlMatch(values);
 }
 
 std::string const& HasValueIn::className() const {

@@ -1,5 +1,11 @@
 #include "descrParser/HasValue_root.hpp"
 
+#include "descrParser/GenerationConfig.hpp"
+#include "descrParser/Literal.hpp"
+#include "descrParser/Option.hpp"
+#include "descrParser/Type.hpp"
+
+#include <boost/algorithm/string/join.hpp>
 #include <ostream>
 
 namespace veltran::options_codegen {
@@ -23,6 +29,17 @@ std::ostream& HasValue_root::display(std::ostream& out) const {
 
 void HasValue_root::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {
     OptionObserver::graphDependencies(out);
+}
+
+std::string HasValue_root::smlMatch(std::vector<std::string> const& accepted) const {
+    auto const getter = GenerationConfig::optionGetterName(resolvedOption().varName());
+    auto const& typeName = resolvedValueType().name;
+    std::vector<std::string> alternatives;
+    for (auto const& item : accepted) {
+        alternatives.push_back(typeName + "." + makeCodeLiteral(item));
+    }
+    return "case " + getter + "() of (SOME(" + boost::algorithm::join(alternatives, " | ") +
+           ")) => true | _ => false";
 }
 
 } // namespace veltran::options_codegen

@@ -4,6 +4,7 @@
 #include "descrParser/Predicate.hpp"
 
 #include <string>
+#include <vector>
 
 namespace veltran::options_codegen {
 
@@ -22,6 +23,10 @@ public:
 
 protected:
     HasValue_root(std::string const& optionName, std::string const& value);
+
+    // Standard ML test that the option's getter yields one of `accepted`,
+    // each as the code literal of the option's value type.
+    std::string smlMatch(std::vector<std::string> const& accepted) const;
 };
 
 } // namespace veltran::options_codegen

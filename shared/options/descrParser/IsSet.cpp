@@ -1,6 +1,8 @@
 #include "descrParser/IsSet.hpp"
 
+#include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Option.hpp"
+#include "descrParser/Type.hpp"
 
 #include <ostream>
 
@@ -29,8 +31,13 @@ std::string IsSet::generateCpp(Group const* group, std::string const& prefix) co
 }
 
 std::string IsSet::generateSml() const {
-    // Waits for the option's resolved value type.
-    return {};
+    auto const& observed = resolvedOption();
+    // A flag always has a value, so only its value tells whether it is set.
+    auto const text =
+        resolvedValueType().name == "bool"
+            ? GenerationConfig::descriptionAccessorName(observed) + "()"
+            : "isSome(" + GenerationConfig::optionGetterName(observed.varName()) + "())";
+    return value ? text : "not " + text;
 }
 
 void IsSet::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

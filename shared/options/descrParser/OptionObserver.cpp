@@ -3,6 +3,7 @@
 #include "descrParser/Errors.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
+#include "descrParser/TypeRef.hpp"
 
 #include <ostream>
 
@@ -37,6 +38,19 @@ Option const& OptionObserver::resolvedOption() const {
     }
     throw UnresolvedReferenceError("Option '" + optionName + "' was not found from group '" +
                                    *searchedFrom + "'.");
+}
+
+Type const& OptionObserver::resolvedValueType() const {
+    auto const& observed = resolvedOption();
+    if (!observed.type) {
+        throw UnresolvedReferenceError("Option '" + observed.name +
+                                       "' has no value type: it was not linked.");
+    }
+    if (!observed.type->resolved) {
+        throw UnresolvedReferenceError("Value type '" + observed.type->text + "' of option '" +
+                                       observed.name + "' is not resolved.");
+    }
+    return *observed.type->resolved;
 }
 
 } // namespace veltran::options_codegen

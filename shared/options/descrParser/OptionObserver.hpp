@@ -11,6 +11,7 @@ namespace veltran::options_codegen {
 class Feature;
 class Group;
 class Option;
+class Type;
 
 // Mixin of the features and predicates that look at one option. The option
 // may belong to the group or to any group it sees.
@@ -30,6 +31,9 @@ public:
     // Throws UnresolvedReferenceError naming the option and the group it was
     // searched from.
     Option const& resolvedOption() const;
+    // The resolved option's resolved value type. Throws
+    // UnresolvedReferenceError, naming the option, while there is none.
+    Type const& resolvedValueType() const;
 
     std::string optionName;
     std::shared_ptr<Option const> option;

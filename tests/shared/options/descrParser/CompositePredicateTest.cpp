@@ -121,6 +121,29 @@ TEST(CompositePredicate, SmlTextJoinsParenthesisedOperandsOnOneLine) {
     }
 }
 
+TEST(CompositePredicate, SmlTextNestsTheOperandsTexts) {
+    auto const valueType = testSupport::makeEnum("CompositeSmlType");
+    GroupParts parts;
+    parts.options = {makeOption("a", std::string("File")),
+                     makeOption("b", std::string("CompositeSmlType"))};
+    for (auto const& option : parts.options) {
+        option->link();
+    }
+    auto const group = makeGroup("CompositeSmlGroup", parts);
+    auto const isSet = std::make_shared<IsSet>("a", true);
+    auto const hasValue = std::make_shared<HasValue>("b", "x");
+    std::string const smlA = "isSome(getOption_a())";
+    std::string const smlB =
+        "case getOption_b() of (SOME(CompositeSmlType.X)) => true | _ => false";
+
+    And conjunction(Operands{isSet, hasValue});
+    Or nested(Operands{std::make_shared<Not>(isSet), std::make_shared<And>(Operands{hasValue})});
+    conjunction.setFeatures(group.get());
+    nested.setFeatures(group.get());
+    EXPECT_EQ(conjunction.generateSml(), "(" + smlA + ") andalso (" + smlB + ")");
+    EXPECT_EQ(nested.generateSml(), "(not (" + smlA + ")) orelse ((" + smlB + "))");
+}
+
 TEST(CompositePredicate, HeadersFramePerOperandListsWithTheOwnHeaderTwice) {
     struct Case {
         std::shared_ptr<Predicate> predicate;

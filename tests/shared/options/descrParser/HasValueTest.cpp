@@ -1,5 +1,6 @@
 #include "descrParser/HasValue.hpp"
 
+#include "descrParser/Enum.hpp"
 #include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/HasValueIn.hpp"
@@ -159,6 +160,82 @@ TEST(HasValue, AnUnknownOptionIsReportedAndStopsOnlyTheTextThatNeedsIt) {
         } catch (UnresolvedReferenceError const& error) {
             EXPECT_EQ(error.what(), message);
         }
+    }
+}
+
+// An option "lang,l" of the enumeration `enumName`, linked, in a group of its
+// own, for the Standard ML texts.
+class HasValueSml : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        language = testSupport::makeEnum(std::string("Lang") + test->name());
+        GroupParts parts;
+        parts.options = {makeOption("lang,l", language->name)};
+        parts.options.front()->link();
+        group = makeGroup(std::string("Group") + test->name(), parts);
+    }
+
+    std::string sml(HasValue_root& predicate) const {
+        predicate.setFeatures(group.get());
+        return predicate.generateSml();
+    }
+
+    std::shared_ptr<Enum> language;
+    std::shared_ptr<Group> group;
+};
+
+TEST_F(HasValueSml, MatchesTheCodeLiteralOfTheValue) {
+    HasValue plain("lang,l", "cpp");
+    HasValue marked("lang,l", "x-y.z");
+    HasValue empty("lang,l", "");
+    std::string const type = language->name;
+    EXPECT_EQ(sml(plain), "case getOption_lang() of (SOME(" + type + ".CPP)) => true | _ => false");
+    EXPECT_EQ(sml(marked),
+              "case getOption_lang() of (SOME(" + type + ".X_Y_Z)) => true | _ => false");
+    EXPECT_EQ(sml(empty), "case getOption_lang() of (SOME(" + type + ".)) => true | _ => false");
+}
+
+TEST_F(HasValueSml, MatchesAnyCodeLiteralOfTheDomain) {
+    std::string const type = language->name;
+    struct Case {
+        std::string domain;
+        std::string alternatives;
+    };
+    Case const cases[] = {
+        {"c,cpp", type + ".C | " + type + ".CPP"},
+        {"a,,b", type + ".A | " + type + ". | " + type + ".B"},
+        {"", type + "."},
+    };
+    for (auto const& testCase : cases) {
+        HasValueIn predicate("lang,l", testCase.domain);
+        EXPECT_EQ(sml(predicate), "case getOption_lang() of (SOME(" + testCase.alternatives +
+                                      ")) => true | _ => false");
+    }
+}
+
+TEST(HasValue, SmlTextNeedsTheOptionAndItsValueType) {
+    GroupParts parts;
+    parts.options = {makeOption("unlinked")};
+    auto const group = makeGroup("HasValueTypeGroup", parts);
+    testSupport::StderrCapture capture;
+    HasValue single("unlinked", "v");
+    HasValueIn domain("missing", "v,w");
+    single.setFeatures(group.get());
+    domain.setFeatures(group.get());
+
+    try {
+        single.generateSml();
+        FAIL() << "expected UnresolvedReferenceError";
+    } catch (UnresolvedReferenceError const& error) {
+        EXPECT_STREQ(error.what(), "Option 'unlinked' has no value type: it was not linked.");
+    }
+    try {
+        domain.generateSml();
+        FAIL() << "expected UnresolvedReferenceError";
+    } catch (UnresolvedReferenceError const& error) {
+        EXPECT_STREQ(error.what(),
+                     "Option 'missing' was not found from group 'HasValueTypeGroup'.");
     }
 }
 

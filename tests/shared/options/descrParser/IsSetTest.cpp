@@ -17,6 +17,16 @@ using testSupport::GroupParts;
 using testSupport::makeGroup;
 using testSupport::makeOption;
 
+// Expects `call` to raise UnresolvedReferenceError with `message`.
+template <class Call> void expectUnresolved(Call const& call, std::string const& message) {
+    try {
+        call();
+        ADD_FAILURE() << "expected UnresolvedReferenceError: " << message;
+    } catch (UnresolvedReferenceError const& error) {
+        EXPECT_EQ(error.what(), message);
+    }
+}
+
 TEST(IsSet, WritesTheOptionPathForTheAskingGroupAfterThePrefix) {
     GroupParts farParts;
     farParts.options = {makeOption("lang")};
@@ -101,12 +111,58 @@ TEST(IsSet, AnUnknownOptionIsReportedAndStopsOnlyTheTextThatNeedsIt) {
     EXPECT_EQ(boost::lexical_cast<std::string>(predicate), "IsSet:observe:-missing(1)");
 
     std::string const message = "Option 'missing' was not found from group 'IsSetMissingGroup'.";
-    try {
-        predicate.generateCpp(group.get(), "");
-        FAIL() << "expected UnresolvedReferenceError";
-    } catch (UnresolvedReferenceError const& error) {
-        EXPECT_EQ(error.what(), message);
+    expectUnresolved([&] { predicate.generateCpp(group.get(), ""); }, message);
+    expectUnresolved([&] { predicate.generateSml(); }, message);
+}
+
+TEST(IsSet, SmlTextReadsAFlagThroughItsAccessorAndOtherTypesThroughTheGetter) {
+    GroupParts parts;
+    parts.options = {makeOption("flag-x", std::string("bool")), makeOption("untyped"),
+                     makeOption("out-file,o", std::string("File")),
+                     makeOption("name", std::string("string"))};
+    auto const group = makeGroup("IsSetSmlGroup", parts);
+    for (auto const& option : parts.options) {
+        option->link();
     }
+
+    struct Case {
+        std::string optionName;
+        bool value;
+        std::string sml;
+    };
+    Case const cases[] = {
+        {"flag-x", true, "get_flag_x()"},
+        {"flag-x", false, "not get_flag_x()"},
+        {"untyped", true, "get_untyped()"},
+        {"out-file,o", true, "isSome(getOption_out_file())"},
+        {"out-file,o", false, "not isSome(getOption_out_file())"},
+        {"name", false, "not isSome(getOption_name())"},
+    };
+    for (auto const& testCase : cases) {
+        IsSet predicate(testCase.optionName, testCase.value);
+        predicate.setFeatures(group.get());
+        EXPECT_EQ(predicate.generateSml(), testCase.sml);
+    }
+}
+
+TEST(IsSet, SmlTextNeedsTheOptionsValueTypeButCppTextDoesNot) {
+    GroupParts parts;
+    parts.options = {makeOption("unlinked"), makeOption("unknown", std::string("IsSetNoSuchType"))};
+    auto const group = makeGroup("IsSetTypeGroup", parts);
+    group->plugFeatures<Feature>();
+    testSupport::StderrCapture capture;
+    parts.options[1]->link();
+
+    IsSet unlinked("unlinked", true);
+    IsSet unknown("unknown", false);
+    unlinked.setFeatures(group.get());
+    unknown.setFeatures(group.get());
+    EXPECT_EQ(unlinked.generateCpp(group.get(), ""), "predicate::isSet (unlinked_, true)");
+    EXPECT_EQ(unknown.generateCpp(group.get(), ""), "predicate::isSet (unknown_, false)");
+    expectUnresolved([&] { unlinked.generateSml(); },
+                     "Option 'unlinked' has no value type: it was not linked.");
+    expectUnresolved([&] { unknown.generateSml(); },
+                     "Value type 'IsSetNoSuchType' of option 'unknown' is not resolved.");
 }
 
 } // namespace

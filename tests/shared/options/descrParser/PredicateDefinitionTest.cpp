@@ -91,6 +91,15 @@ TEST(PredicateDefinition, GenerateAddWritesThePredicateForItsOwnGroup) {
 }
 
 TEST(PredicateDefinition, GenerateSmlWrapsThePredicateInAFunction) {
+    GroupParts parts;
+    parts.options = {makeOption("a", std::string("File"))};
+    parts.options.front()->link();
+    parts.predicates = {define("has-x", std::make_shared<IsSet>("a", true))};
+    auto const group = makeGroup("DefinitionSmlGroup", parts);
+    group->plugFeatures<Feature>();
+    EXPECT_EQ(parts.predicates.front()->generateSml(),
+              "        fun has_x() : bool =\n            isSome(getOption_a())\n\n");
+
     auto const probe = std::make_shared<testSupport::ProbePredicate>();
     EXPECT_EQ(define("has-x", probe)->generateSml(),
               "        fun has_x() : bool =\n            probe\n\n");
