@@ -1,7 +1,10 @@
 #pragma once
 
+#include "descrParser/Errors.hpp"
+
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace veltran::options_codegen::factory {
 
@@ -19,5 +22,21 @@ template <class IoClass> struct ODNwrap {
     std::string optionName;
     IoClass node;
 };
+
+// The model objects of a list of schema objects, entry i built from entry i,
+// in order. A list entry that holds no object cannot be built.
+template <class IoClass>
+std::vector<std::shared_ptr<typename BusinessClass<IoClass>::type>>
+buildAll(std::vector<std::shared_ptr<IoClass>> const& nodes) {
+    std::vector<std::shared_ptr<typename BusinessClass<IoClass>::type>> built;
+    built.reserve(nodes.size());
+    for (auto const& node : nodes) {
+        if (!node) {
+            throw IncompleteElementError("Cannot build an empty list entry");
+        }
+        built.push_back(build<IoClass>(*node));
+    }
+    return built;
+}
 
 } // namespace veltran::options_codegen::factory

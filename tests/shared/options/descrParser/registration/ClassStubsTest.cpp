@@ -25,10 +25,12 @@ using Collected = codegen::registration::ListedInstance<
     codegen::registration::OptionCollectedFeaturesClassStub_base>;
 
 TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
-    EXPECT_EQ(registryOf<PredicateFamily>(),
-              (std::map<std::string, PredicateFamily*>{
-                  {"testCondition", const_cast<codegen::registration::PredicateClassStub_base*>(
-                                        &TestCondition::getStub_impl())}}));
+    // Beside the library's own predicate elements.
+    auto const predicates = registryOf<PredicateFamily>();
+    EXPECT_EQ(predicates.size(), 8u);
+    EXPECT_EQ(predicates.at("testCondition"),
+              const_cast<codegen::registration::PredicateClassStub_base*>(
+                  &TestCondition::getStub_impl()));
     EXPECT_EQ(registryOf<GroupFeatureFamily>(),
               (std::map<std::string, GroupFeatureFamily*>{
                   {"testRule", const_cast<codegen::registration::GroupFeatureClassStub_base*>(

@@ -9,6 +9,7 @@
 #include <boost/filesystem/path.hpp>
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <set>
 #include <string>
 
@@ -34,8 +35,19 @@ std::string holderOf(void const* object) {
     return boost::filesystem::path(info.dli_fname).filename().string();
 }
 
-TEST(Registries, TheLibraryRegistersNoElementStubsYet) {
-    EXPECT_TRUE(Registry<PredicateFamily>::instances().empty());
+std::set<std::string> tagsOf(std::map<std::string, PredicateFamily*> const& registry) {
+    std::set<std::string> tags;
+    for (auto const& [tag, stub] : registry) {
+        EXPECT_EQ(stub->key, tag);
+        tags.insert(tag);
+    }
+    return tags;
+}
+
+TEST(Registries, AtLoadTheLibraryRegistersThePredicateElementsOnly) {
+    EXPECT_EQ(tagsOf(Registry<PredicateFamily>::instances()),
+              (std::set<std::string>{"and", "hasValue", "hasValueIn", "isSet", "not", "or",
+                                     "predicate"}));
     EXPECT_TRUE(Registry<ActionFamily>::instances().empty());
     EXPECT_TRUE(Registry<GroupFeatureFamily>::instances().empty());
     EXPECT_TRUE(Registry<OptionFeatureFamily>::instances().empty());
