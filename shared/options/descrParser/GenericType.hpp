@@ -39,8 +39,9 @@ template <> class Stub_impl<Sml, GenericType, GenericType> {};
 
 // A C++ template of the runtime library ("list", "tuple", ...) of which the
 // template types are instances. Registered by name in a registry of its own.
-class GenericType : public util::ManagedInstance<GenericType, std::string, util::UnorderedMapTag>,
-                    public generation::Root<GenericType> {
+class GenericType
+    : public ::util::ManagedInstance<GenericType, std::string, ::util::UnorderedMapTag>,
+      public generation::Root<GenericType> {
 public:
     explicit GenericType(std::string const& name);
 

@@ -25,7 +25,7 @@ struct Storage;
 // A named group of options with their enums, storages and features, and the
 // names of the C++ class generated for it. Registered by name for its whole
 // lifetime, so that other groups and the generator can find it.
-class Group : public util::ManagedInstance<Group, std::string, util::OrderedMapTag> {
+class Group : public ::util::ManagedInstance<Group, std::string, ::util::OrderedMapTag> {
 public:
     // Registers the group, gathers its features and gives every option that
     // names a storage, and has no type, the storage's type. Throws

@@ -68,7 +68,7 @@ public:
 // An option value type, known by its exact, case-sensitive name in one
 // process-wide registry shared by the built-in types and every enumeration.
 // The first type registered under a name keeps it.
-class Type : public util::ManagedInstance<Type, std::string, util::UnorderedMapTag>,
+class Type : public ::util::ManagedInstance<Type, std::string, ::util::UnorderedMapTag>,
              public generation::Root<Type> {
 public:
     ~Type() override;
