@@ -38,20 +38,25 @@ TEST(PredicateElements, EachTagIsReadAsItsClassWithItsStub) {
     struct Case {
         std::string xml;
         std::string tag;
+        registration::PredicateClassStub_base const& stub;
     };
     std::vector<Case> const cases{
-        {"<and/>", "and"},
-        {"<or/>", "or"},
-        {"<not/>", "not"},
-        {R"(<isSet name="a"/>)", "isSet"},
-        {R"(<hasValue name="a" value="v"/>)", "hasValue"},
-        {R"(<hasValueIn name="a" domain="v,w"/>)", "hasValueIn"},
-        {R"(<predicate id="p"/>)", "predicate"},
+        {"<and/>", "and", And::getStub_impl()},
+        {"<or/>", "or", Or::getStub_impl()},
+        {"<not/>", "not", Not::getStub_impl()},
+        {R"(<isSet name="a"/>)", "isSet", IsSet::getStub_impl()},
+        {R"(<hasValue name="a" value="v"/>)", "hasValue", HasValue::getStub_impl()},
+        {R"(<hasValueIn name="a" domain="v,w"/>)", "hasValueIn", HasValueIn::getStub_impl()},
+        {R"(<predicate id="p"/>)", "predicate", PredicateReference::getStub_impl()},
     };
-    for (auto const& [xml, tag] : cases) {
+    auto const& registry =
+        veltran::util::Dictionary<std::string, registration::PredicateFamily>::instances();
+    for (auto const& [xml, tag, stub] : cases) {
         SCOPED_TRACE(xml);
+        EXPECT_EQ(registry.at(tag), &stub);
         auto const element = readPredicate(xml, tag);
-        EXPECT_EQ(element->getStub().key, tag);
+        EXPECT_EQ(&element->getStub(), &stub);
+        EXPECT_EQ(stub.key, tag);
     }
     EXPECT_NE(dynamic_cast<PredicateReference const*>(
                   readPredicate(R"(<predicate id="p"/>)", "predicate").get()),
