@@ -2,6 +2,8 @@
 // registered while the library is loaded. The stubs' builders convert to the
 // predicate base, hence the model headers.
 
+#include "descrParser/factory/Predicates.hpp"
+
 #include "descrParser/And.hpp"
 #include "descrParser/HasValue.hpp"
 #include "descrParser/HasValueIn.hpp"
@@ -9,8 +11,6 @@
 #include "descrParser/Not.hpp"
 #include "descrParser/Or.hpp"
 #include "descrParser/PredicateReference.hpp"
-#include "descrParser/factory/Predicates.hpp"
-
 #include "descrParser/io/And.hpp"
 #include "descrParser/io/AttributeReading.hpp"
 #include "descrParser/io/AttributeWriting.hpp"
