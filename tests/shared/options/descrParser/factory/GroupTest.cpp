@@ -270,5 +270,43 @@ TEST_F(GroupBuild, GroupHoldingADeprecationIsRefused) {
     EXPECT_EQ(Group::allKeys(), before);
 }
 
+TEST_F(GroupBuild, EmptyEntriesOfSchemaObjectsMadeInCodeAreRefused) {
+    auto expectRefused = [](auto const& buildIt, std::string const& message) {
+        SCOPED_TRACE(message);
+        try {
+            buildIt();
+            FAIL() << "no exception";
+        } catch (IncompleteElementError const& error) {
+            EXPECT_EQ(error.what(), message);
+        }
+    };
+    io::Group_base::Attributes const attributes("Holes", boost::none, "h", boost::none,
+                                                boost::none);
+
+    io::OptionsDescription root{io::OptionsDescription::Attributes{}};
+    root.groups.push_back(nullptr);
+    expectRefused([&] { factory::build<io::OptionsDescription>(root); },
+                  "Cannot build an empty list entry");
+
+    io::Group withEmptyOption(attributes);
+    withEmptyOption.options.push_back(nullptr);
+    expectRefused([&] { factory::build<io::Group>(withEmptyOption); },
+                  "Group 'Holes': cannot build an empty 'option' child");
+
+    io::Group withEmptyFeature(attributes);
+    withEmptyFeature.derivedChildren.push_back(nullptr);
+    expectRefused([&] { factory::build<io::Group>(withEmptyFeature); },
+                  "Group 'Holes': cannot build an empty feature child");
+
+    io::Group withEmptyCondition(attributes);
+    auto definition = std::make_shared<io::PredicateDefinition>(
+        io::PredicateDefinition::Attributes(io::WithPredicate_base::Attributes(boost::none), "p"));
+    definition->derivedChildren.push_back(nullptr);
+    withEmptyCondition.predicates.push_back(definition);
+    expectRefused([&] { factory::build<io::Group>(withEmptyCondition); },
+                  "Cannot build an empty predicate child");
+    EXPECT_TRUE(testFeatures::buildLog.empty());
+}
+
 } // namespace
 } // namespace veltran::options_codegen
