@@ -2,8 +2,10 @@
 
 #include "descrParser/Constraint.hpp"
 #include "descrParser/CppModule.hpp"
+#include "descrParser/Enum.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Group.hpp"
+#include "descrParser/Literal.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Predicate.hpp"
 #include "descrParser/PredicateDefinition.hpp"
@@ -86,6 +88,27 @@ void writeOption(std::ostream& out, Option const& option) {
         << "      default: " << option.defaultValue() << "\n";
 }
 
+// The type texts of an enumeration and the code literal of each value, from
+// which a generator writes the group's types unit.
+void writeEnum(std::ostream& out, Enum const& anEnum) {
+    using generation::cppStub;
+    using generation::smlStub;
+    out << "    enum " << anEnum.name << "\n"
+        << "      C++ type: "
+        << cppStub(anEnum).qualifiedTypeName(anEnum, anEnum.data<generation::Cpp>()) << "\n"
+        << "      Standard ML type: "
+        << smlStub(anEnum).qualifiedTypeName(anEnum, anEnum.data<generation::Sml>(), 3) << "\n"
+        << "      case sensitive: " << yesNo(anEnum.caseSensitive) << "\n";
+    for (auto const& literal : anEnum.literals) {
+        out << "      literal " << literal->value << ": " << literal->codeLiteral
+            << (literal->unofficial ? " (unofficial)" : "");
+        if (!literal->alternativeStrings.empty()) {
+            out << ", also " << boost::algorithm::join(literal->alternativeStrings, " ");
+        }
+        out << "\n";
+    }
+}
+
 void writeConstraint(std::ostream& out, Constraint const& constraint) {
     std::ostringstream statement;
     constraint.generateAdd(statement);
@@ -133,6 +156,7 @@ void writeGroup(std::ostream& out, Group const& group) {
         << "  super class: " << group.superClass(true) << init(true) << " (factory), "
         << group.superClass(false) << init(false) << " (description)\n"
         << "  header stem: " << group.getCppHeaderFullStem(headerRoot) << "\n";
+    writeSection(out, "enums", group.enums, writeEnum);
     writeSection(out, "options", group.options, writeOption);
     writeSection(out, "constraints", group.constraints, writeConstraint);
     writeSection(out, "transformations", group.transformations, writeTransformation);
