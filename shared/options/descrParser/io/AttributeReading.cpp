@@ -2,7 +2,10 @@
 
 #include "descrParser/io/AttributesKey.hpp"
 
+#include <algorithm>
+#include <boost/lexical_cast.hpp>
 #include <iostream>
+#include <typeinfo>
 
 namespace treeBinder::detail {
 
@@ -10,6 +13,24 @@ namespace {
 
 std::string textOf(AttributePosition const& where) {
     return where.second->second.data();
+}
+
+// Boost's conversion to an unsigned number computes a digit's place value
+// before it checks that the character is a digit, which overflows a signed
+// integer on some texts (such as "/00000"). Only the form it accepts reaches
+// it: an optional sign, then one or more decimal digits.
+unsigned short toUnsignedShort(std::string const& text) {
+    auto digits = text.begin();
+    if (digits != text.end() && (*digits == '+' || *digits == '-')) {
+        ++digits;
+    }
+    bool const onlyDigits = digits != text.end() && std::all_of(digits, text.end(), [](char c) {
+                                return c >= '0' && c <= '9';
+                            });
+    if (!onlyDigits) {
+        throw boost::bad_lexical_cast(typeid(std::string), typeid(unsigned short));
+    }
+    return boost::lexical_cast<unsigned short>(text);
 }
 
 void listKeys(boost::property_tree::ptree const& node) {
@@ -33,7 +54,7 @@ unsigned short getAttribute<unsigned short>(std::string const& name,
                                             boost::property_tree::ptree& node) {
     auto const where = findAttribute(name, node);
     // Converted before erasing, so that a text that fails stays in the tree.
-    auto const value = boost::lexical_cast<unsigned short>(textOf(where));
+    auto const value = toUnsignedShort(textOf(where));
     eraseAttribute(node, where);
     return value;
 }

@@ -59,7 +59,15 @@ TEST(NumberAttribute, ValidTextsAreConvertedAndConsumed) {
         unsigned short expected;
     };
     std::vector<Case> const cases{
-        {"0", 0}, {"+5", 5}, {"007", 7}, {"65535", 65535}, {"-1", 65535}, {"-0", 0},
+        {"0", 0},
+        {"+5", 5},
+        {"007", 7},
+        {"65535", 65535},
+        {"-1", 65535},
+        {"-0", 0},
+        {"-65535", 1},
+        {"+00000000000000000001", 1},
+        {"0000065535", 65535},
     };
     for (auto const& [text, expected] : cases) {
         SCOPED_TRACE("text '" + text + "'");
@@ -71,7 +79,11 @@ TEST(NumberAttribute, ValidTextsAreConvertedAndConsumed) {
 }
 
 TEST(NumberAttribute, InvalidTextsRaiseBadLexicalCastAndStayInTheNode) {
-    for (std::string const text : {"65536", "abc", "", "+", "-", " 5", "5 ", "two"}) {
+    // "/00000" and its kin once overflowed a signed integer inside Boost
+    // before the conversion noticed the non-digit.
+    for (std::string const text :
+         {"65536", "abc", "", "+", "-", " 5", "5 ", "two", "/00000", "1/00000", ":99999", "00000/",
+          "+-1", "--1", "0x10", "1e3", "99999999999999999999"}) {
         SCOPED_TRACE("text '" + text + "'");
         ptree node = elementWithAttribute("level", text);
         ptree const before = node;
