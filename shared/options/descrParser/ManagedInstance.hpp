@@ -1,6 +1,7 @@
 #pragma once
 
-#include <algorithm>
+#include <cstddef>
+#include <deque>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -12,14 +13,60 @@ namespace util {
 struct OrderedMapTag {};
 struct UnorderedMapTag {};
 
-// Base of objects registered by key for their whole lifetime. The first live
-// object of a key is the one found by key; later objects of the same key are
-// complete and usable but are found by key only once every earlier one is gone
-// (ordered form) or never (unordered form).
+// Base of objects registered by key for their whole lifetime. The earliest
+// live object of a key is the one found by key; later objects of the same key
+// are complete and usable, and wait in creation order: when the object found
+// by a key is destroyed, the key passes to the earliest live object made under
+// it, and goes only with the last of them.
 //
 // The derived object passes itself to the constructor, so that the registry
 // holds `T*` without casting a base under construction down to `T`.
 template <class T, class Key, class Tag> class ManagedInstance;
+
+namespace detail {
+
+// The later live objects of taken keys, each key's in creation order.
+template <class Key, class Entry> class WaitingObjects {
+public:
+    void add(Key const& key, Entry entry) { waiting[key].push_back(entry); }
+
+    // The earliest waiting object of `key`, taken out of the queue; false when
+    // none waits.
+    bool takeFirst(Key const& key, Entry& entry) {
+        auto const queue = waiting.find(key);
+        if (queue == waiting.end()) {
+            return false;
+        }
+        entry = queue->second.front();
+        queue->second.pop_front();
+        if (queue->second.empty()) {
+            waiting.erase(queue);
+        }
+        return true;
+    }
+
+    void remove(Key const& key, Entry entry) {
+        auto const queue = waiting.find(key);
+        if (queue == waiting.end()) {
+            return;
+        }
+        auto& entries = queue->second;
+        for (auto position = entries.begin(); position != entries.end(); ++position) {
+            if (*position == entry) {
+                entries.erase(position);
+                break;
+            }
+        }
+        if (entries.empty()) {
+            waiting.erase(queue);
+        }
+    }
+
+private:
+    std::map<Key, std::deque<Entry>> waiting;
+};
+
+} // namespace detail
 
 template <class T, class Key> class ManagedInstance<T, Key, OrderedMapTag> {
 public:
@@ -42,43 +89,56 @@ public:
         return found == index.end() ? nullptr : *found->second;
     }
 
+    // Counts every destruction of a registered object, so that holders of a
+    // looked-up object can tell when to look again.
+    static std::size_t removals() { return removalCount(); }
+
     ManagedInstance(ManagedInstance const&) = delete;
     ManagedInstance& operator=(ManagedInstance const&) = delete;
 
 protected:
-    ManagedInstance(Key const& key, T* self) : key(key), self(self) {
+    ManagedInstance(Key const& key, T* self) : key(key) {
         Registry& registry = instances();
-        auto const position = registry.list.insert(registry.list.end(), self);
-        registry.index.emplace(key, position);
+        // Made before the first object is complete, the waiting objects are
+        // destroyed after every object at exit.
+        auto& later = waiting();
+        position = registry.list.insert(registry.list.end(), self);
+        if (!registry.index.emplace(key, position).second) {
+            later.add(key, position);
+        }
     }
 
     ~ManagedInstance() {
+        ++removalCount();
         Registry& registry = instances();
-        auto const own = std::find(registry.list.begin(), registry.list.end(), self);
         auto const indexed = registry.index.find(key);
-        bool const indexedHere = indexed != registry.index.end() && indexed->second == own;
-        registry.list.erase(own);
-        if (!indexedHere) {
-            return;
-        }
-        // Hand the key on to the earliest remaining object of the same key.
-        auto const next = std::find_if(registry.list.begin(), registry.list.end(),
-                                       [this](T* other) { return keyOf(other) == key; });
-        if (next == registry.list.end()) {
-            registry.index.erase(indexed);
+        if (indexed != registry.index.end() && indexed->second == position) {
+            typename List::iterator next;
+            if (waiting().takeFirst(key, next)) {
+                indexed->second = next;
+            } else {
+                registry.index.erase(indexed);
+            }
         } else {
-            indexed->second = next;
+            waiting().remove(key, position);
         }
+        registry.list.erase(position);
     }
 
     Key const key;
 
 private:
-    static Key const& keyOf(T const* object) {
-        return static_cast<ManagedInstance const*>(object)->key;
+    static detail::WaitingObjects<Key, typename List::iterator>& waiting() {
+        static detail::WaitingObjects<Key, typename List::iterator> objects;
+        return objects;
     }
 
-    T* const self;
+    static std::size_t& removalCount() {
+        static std::size_t count = 0;
+        return count;
+    }
+
+    typename List::iterator position;
 };
 
 template <class T, class Key> class ManagedInstance<T, Key, UnorderedMapTag> {
@@ -97,26 +157,49 @@ public:
         return found == registry.end() ? nullptr : found->second;
     }
 
+    // Counts every destruction of a registered object, so that holders of a
+    // looked-up object can tell when to look again.
+    static std::size_t removals() { return removalCount(); }
+
     ManagedInstance(ManagedInstance const&) = delete;
     ManagedInstance& operator=(ManagedInstance const&) = delete;
 
 protected:
     ManagedInstance(Key const& key, T* self) : key(key), self(self) {
-        instances().emplace(key, self);
+        // Made before the first object is complete, the waiting objects are
+        // destroyed after every object at exit.
+        auto& later = waiting();
+        if (!instances().emplace(key, self).second) {
+            later.add(key, self);
+        }
     }
 
     ~ManagedInstance() {
-        // A later object of a taken key never owned the entry and leaves it.
+        ++removalCount();
         Registry& registry = instances();
         auto const found = registry.find(key);
         if (found != registry.end() && found->second == self) {
-            registry.erase(found);
+            if (!waiting().takeFirst(key, found->second)) {
+                registry.erase(found);
+            }
+        } else {
+            waiting().remove(key, self);
         }
     }
 
     Key const key;
 
 private:
+    static detail::WaitingObjects<Key, T*>& waiting() {
+        static detail::WaitingObjects<Key, T*> objects;
+        return objects;
+    }
+
+    static std::size_t& removalCount() {
+        static std::size_t count = 0;
+        return count;
+    }
+
     T* const self;
 };
 

@@ -46,11 +46,12 @@ Type const& OptionObserver::resolvedValueType() const {
         throw UnresolvedReferenceError("Option '" + observed.name +
                                        "' has no value type: it was not linked.");
     }
-    if (!observed.type->resolved) {
+    Type const* const type = observed.type->type();
+    if (!type) {
         throw UnresolvedReferenceError("Value type '" + observed.type->text + "' of option '" +
                                        observed.name + "' is not resolved.");
     }
-    return *observed.type->resolved;
+    return *type;
 }
 
 } // namespace veltran::options_codegen

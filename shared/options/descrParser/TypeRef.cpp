@@ -12,13 +12,22 @@ generation::StubPair<TypeRef> const& TypeRef::generationStub() const {
 }
 
 void TypeRef::link() {
-    if (!resolved) {
+    if (!type()) {
         resolved = Type::get_instance(text);
+        resolvedAt = Type::removals();
     }
 }
 
+Type const* TypeRef::type() const {
+    if (resolved && resolvedAt != Type::removals()) {
+        resolved = Type::findInstance(text);
+        resolvedAt = Type::removals();
+    }
+    return resolved;
+}
+
 Type const& TypeRef::resolvedType() const {
-    if (!resolved) {
+    if (!type()) {
         throw UnresolvedReferenceError("Type '" + text + "' is not resolved.");
     }
     return *resolved;

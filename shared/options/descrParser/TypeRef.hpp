@@ -2,6 +2,7 @@
 
 #include "descrParser/Generation.hpp"
 
+#include <cstddef>
 #include <string>
 
 namespace veltran::options_codegen {
@@ -38,12 +39,22 @@ public:
     // Looks the text up unless resolved; a miss is reported by the lookup,
     // and a later link looks up again.
     void link();
+    // The named type, or null while unresolved. Once a registered type has
+    // been destroyed, the text is looked up again silently, so that the
+    // reference never outlives its type: the name may have passed to another
+    // type, or be gone.
+    Type const* type() const;
     // Throws UnresolvedReferenceError while unresolved.
     Type const& resolvedType() const;
 
     std::string text;
-    // The named type; null until resolved.
-    Type const* resolved = nullptr;
+    // The named type as last looked up; null until resolved. Read it through
+    // type().
+    mutable Type const* resolved = nullptr;
+
+private:
+    // The type registry's count of destroyed types at the last lookup.
+    mutable std::size_t resolvedAt = 0;
 };
 
 } // namespace veltran::options_codegen

@@ -72,21 +72,45 @@ TEST(OrderedManagedInstance, DestroyingAnObjectRemovesOnlyItsOwnEntry) {
     EXPECT_TRUE(Ordered::instances().index.empty());
 }
 
-TEST(UnorderedManagedInstance, FirstObjectOfAKeyKeepsTheEntry) {
-    auto first = std::make_unique<Unordered>("k");
-    auto second = std::make_unique<Unordered>("k");
-    EXPECT_EQ(Unordered::findInstance("k"), first.get());
+// The same cases for the unordered form, which keeps no list of its objects.
+TEST(UnorderedManagedInstance, TheKeyPassesToTheEarliestLiveObjectMadeUnderIt) {
+    DestructionCase const cases[] = {
+        {{0}, 1, {}},    {{1}, 0, {}},    {{2}, 0, {}},        {{0, 1}, 2, {}},
+        {{1, 0}, 2, {}}, {{0, 2}, 1, {}}, {{0, 1, 2}, -1, {}}, {{2, 1, 0}, -1, {}},
+    };
+    for (auto const& testCase : cases) {
+        SCOPED_TRACE(::testing::PrintToString(testCase.destroyed));
+        Unordered before("another");
+        std::vector<std::unique_ptr<Unordered>> dups;
+        for (int i = 0; i < 3; ++i) {
+            dups.push_back(std::make_unique<Unordered>("dup"));
+        }
+        std::vector<Unordered*> const created{dups[0].get(), dups[1].get(), dups[2].get()};
+        EXPECT_EQ(Unordered::findInstance("dup"), created[0]);
+        for (int index : testCase.destroyed) {
+            dups[index].reset();
+        }
 
-    second.reset();
-    EXPECT_EQ(Unordered::findInstance("k"), first.get());
-
-    auto third = std::make_unique<Unordered>("k");
-    first.reset();
-    EXPECT_EQ(Unordered::findInstance("k"), nullptr);
+        Unordered* const expectedFound =
+            testCase.expectedFound < 0 ? nullptr : created[testCase.expectedFound];
+        EXPECT_EQ(Unordered::findInstance("dup"), expectedFound);
+        EXPECT_EQ(Unordered::instances().count("dup"), expectedFound ? 1u : 0u);
+        EXPECT_EQ(Unordered::findInstance("another"), &before);
+    }
     EXPECT_TRUE(Unordered::instances().empty());
+}
 
-    third.reset();
-    EXPECT_TRUE(Unordered::instances().empty());
+TEST(ManagedInstance, EveryDestructionIsCounted) {
+    auto const orderedBefore = Ordered::removals();
+    auto const unorderedBefore = Unordered::removals();
+    {
+        Ordered first("counted");
+        Ordered second("counted");
+        Unordered only("counted");
+        EXPECT_EQ(Ordered::removals(), orderedBefore);
+    }
+    EXPECT_EQ(Ordered::removals(), orderedBefore + 2);
+    EXPECT_EQ(Unordered::removals(), unorderedBefore + 1);
 }
 
 } // namespace
