@@ -14,6 +14,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <unordered_set>
 
 namespace veltran::options_codegen {
 
@@ -260,10 +261,21 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
     if (found || !recurse) {
         return found;
     }
-    for (Group const* visible : visibleGroups) {
-        if (auto inVisible = visible->getFeature_recurse<T>(name, true)) {
+    // Depth first in dependency order, each group searched once: a group met
+    // again on another path has already been found not to hold the name, and
+    // searching it again would make repeated dependencies exponential.
+    std::unordered_set<Group const*> searched{this};
+    std::vector<Group const*> pending(visibleGroups.rbegin(), visibleGroups.rend());
+    while (!pending.empty()) {
+        Group const* const group = pending.back();
+        pending.pop_back();
+        if (!searched.insert(group).second) {
+            continue;
+        }
+        if (auto inVisible = group->getFeature_impl<T>(name)) {
             return inVisible;
         }
+        pending.insert(pending.end(), group->visibleGroups.rbegin(), group->visibleGroups.rend());
     }
     return nullptr;
 }

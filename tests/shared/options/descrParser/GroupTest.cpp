@@ -326,6 +326,58 @@ TEST_F(FeatureLookup, WithoutRecursionSearchesTheGroupAlone) {
     EXPECT_EQ(capture.text(), "Feature 'def' not found from 'LookupOwn' (recurse = 0).\n");
 }
 
+// Each group of a chain sees the one before it three times over; a name that
+// is nowhere once made the search visit the first group 3^(n-1) times.
+TEST(VisibleGroupSearch, RepeatedDependenciesAreSearchedOnce) {
+    std::vector<std::shared_ptr<Group>> chain;
+    GroupParts firstParts;
+    firstParts.options = {makeOption("in-first")};
+    chain.push_back(makeGroup("RepeatedChain0", firstParts));
+    for (int index = 1; index < 40; ++index) {
+        chain.push_back(makeGroup("RepeatedChain" + std::to_string(index)));
+        Group* const previous = chain[index - 1].get();
+        chain.back()->visibleGroups = {previous, previous, previous};
+    }
+
+    testSupport::StderrCapture capture;
+    EXPECT_EQ(chain.back()->getFeature<Option>("nowhere", true), nullptr);
+    EXPECT_EQ(chain.back()->getFeature<Option>("in-first", true), firstParts.options.front());
+    EXPECT_EQ(capture.text(),
+              "Feature 'nowhere' not found from 'RepeatedChain39' (recurse = 1).\n");
+}
+
+// own sees A, then B; A sees C; B sees C again, then D.
+TEST(VisibleGroupSearch, AGroupMetAgainKeepsTheDepthFirstOrderOfTheFirstMeeting) {
+    auto const inC = makeOption("in-c-and-d");
+    auto const inD = makeOption("in-c-and-d");
+    auto const onlyD = makeOption("only-d");
+    GroupParts cParts;
+    cParts.options = {inC};
+    auto const c = makeGroup("DiamondC", cParts);
+    GroupParts dParts;
+    dParts.options = {inD, onlyD};
+    auto const d = makeGroup("DiamondD", dParts);
+    auto const a = makeGroup("DiamondA");
+    a->visibleGroups = {c.get()};
+    auto const b = makeGroup("DiamondB");
+    b->visibleGroups = {c.get(), d.get()};
+    auto const own = makeGroup("DiamondOwn");
+    own->visibleGroups = {a.get(), b.get()};
+
+    EXPECT_EQ(own->getFeature_recurse<Option>("in-c-and-d", true), inC);
+    EXPECT_EQ(own->getFeature_recurse<Option>("only-d", true), onlyD);
+    EXPECT_EQ(b->getFeature_recurse<Option>("in-c-and-d", true), inC);
+}
+
+TEST(VisibleGroupSearch, GroupsThatSeeEachOtherEndTheSearch) {
+    auto const first = makeGroup("CycleFirst");
+    auto const second = makeGroup("CycleSecond");
+    first->visibleGroups = {second.get()};
+    second->visibleGroups = {first.get(), second.get()};
+
+    EXPECT_EQ(first->getFeature_recurse<Option>("nowhere", true), nullptr);
+}
+
 TEST(Group, CollectFeaturesKeepsTheFirstOfAKeyAndReportsTheRest) {
     auto const first = makeOption("x,y");
     auto const definition = makeDefinition("p");
