@@ -2,9 +2,9 @@
 // with the reviewed files under examples/expected/.
 
 #include "descrParser/io/AttributeReading.hpp"
+#include "support/RunDirectory.hpp"
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
 #include <sstream>
@@ -30,12 +30,11 @@ struct Run {
     std::string err;
 };
 
-// A directory of the test's own for inputs and captured outputs.
-std::string workDir() {
-    auto const* test = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string const dir = ::testing::TempDir() + "generator-" + test->name();
-    std::filesystem::create_directories(dir);
-    return dir;
+// A directory of this run's own for inputs and captured outputs; each test
+// case runs in a process of its own.
+std::string const& workDir() {
+    static testSupport::RunDirectory const directory("generator");
+    return directory.path();
 }
 
 Run runGenerator(std::string const& arguments) {
