@@ -1,0 +1,158 @@
+#include "Shapes.hpp"
+
+#include <string>
+
+namespace bench {
+
+namespace {
+
+std::string groupName(std::size_t group) {
+    return "Bench" + std::to_string(group);
+}
+
+// The whole name of option `index` of `group`: a long name and a short one.
+std::string optionName(std::size_t group, std::size_t index) {
+    return "opt-" + std::to_string(group) + "-" + std::to_string(index) + ",o" +
+           std::to_string(group) + "x" + std::to_string(index);
+}
+
+std::string kindOption(std::size_t group) {
+    return "kind-" + std::to_string(group);
+}
+
+// The value types cycle through flags, numbers, texts, files, lists and the
+// group's enumeration.
+std::string typeAttributes(std::size_t group, std::size_t index) {
+    switch (index % 6) {
+    case 0:
+        return "";
+    case 1:
+        return R"( type="uinteger" default="1")";
+    case 2:
+        return R"( type="string" default="none")";
+    case 3:
+        return R"( type="File")";
+    case 4:
+        return R"~( type="list(Directory)")~";
+    default:
+        return R"( type="BenchKind)" + std::to_string(group) + R"(" default="alpha")";
+    }
+}
+
+std::string option(std::size_t group, std::size_t index) {
+    return "<option name=\"" + optionName(group, index) + "\"" + typeAttributes(group, index) +
+           (index % 4 == 0 ? R"( category="BENCH" hidden="true")" : "") + ">" +
+           (index % 5 == 0 ? R"(<messageOverload key="help" value="A benchmark option."/>)" : "") +
+           "</option>";
+}
+
+// The condition of option `index`: whether it is set and the group's kind is
+// not "beta", over options of `group` itself.
+std::string condition(std::size_t group, std::size_t index) {
+    return "<and><isSet name=\"" + optionName(group, index) + "\"/><not><hasValue name=\"" +
+           kindOption(group) + "\" value=\"beta\"/></not></and>";
+}
+
+std::string definition(std::size_t group, std::size_t index, std::string const& body) {
+    return "<predicate id=\"p-" + std::to_string(group) + "-" + std::to_string(index) + "\">" +
+           body + "</predicate>";
+}
+
+std::string enumeration(std::size_t group) {
+    return "<enum name=\"BenchKind" + std::to_string(group) +
+           "\"><literal value=\"alpha\"/><literal value=\"beta\"/>"
+           "<literal value=\"gamma-1\" codeLiteral=\"GAMMA\"/></enum>";
+}
+
+std::string groupOpening(std::size_t group) {
+    return "<group name=\"" + groupName(group) + "\" category=\"BENCH\" exportPrefix=\"BENCH_" +
+           std::to_string(group) + "\">";
+}
+
+// A group of `options` options, each with a predicate definition over it,
+// after the given dependency elements.
+std::string group(std::size_t index, std::size_t options, std::string const& dependencies) {
+    std::string text = groupOpening(index) + dependencies;
+    text += "<option name=\"" + kindOption(index) + "\" type=\"BenchKind" + std::to_string(index) +
+            "\" default=\"alpha\"/>";
+    for (std::size_t option = 0; option < options; ++option) {
+        text += bench::option(index, option);
+    }
+    text += enumeration(index);
+    for (std::size_t option = 0; option < options; ++option) {
+        text += definition(index, option, condition(index, option));
+    }
+    return text + "</group>";
+}
+
+std::string dependency(std::string const& name) {
+    return "<dependency name=\"" + name + "\"/>";
+}
+
+std::string document(std::string const& groups) {
+    return "<?xml version=\"1.0\"?>\n<optionsDescription>" + groups + "</optionsDescription>\n";
+}
+
+} // namespace
+
+std::string manyGroups(std::size_t options, std::size_t perGroup) {
+    std::string groups;
+    for (std::size_t index = 0; index * perGroup < options; ++index) {
+        groups +=
+            group(index, perGroup, dependency(index == 0 ? "BaseGroup" : groupName(index - 1)));
+    }
+    return document(groups);
+}
+
+std::string dependencyChain(std::size_t groups, std::size_t perGroup) {
+    std::string text;
+    for (std::size_t index = 0; index < groups; ++index) {
+        std::string dependencies;
+        if (index == 0) {
+            dependencies = dependency("BaseGroup");
+        } else {
+            for (int repeat = 0; repeat < 3; ++repeat) {
+                dependencies += dependency(groupName(index - 1));
+            }
+        }
+        std::string body = groupOpening(index) + dependencies;
+        body += "<option name=\"" + kindOption(index) + "\" type=\"BenchKind" +
+                std::to_string(index) + "\" default=\"alpha\"/>";
+        for (std::size_t option = 0; option < perGroup; ++option) {
+            body += bench::option(index, option);
+        }
+        body += enumeration(index);
+        // Conditions over the options of the first group, found at the end
+        // of the chain.
+        for (std::size_t option = 0; option < perGroup; ++option) {
+            body += definition(index, option, condition(0, option));
+        }
+        text += body + "</group>";
+    }
+    return document(text);
+}
+
+std::string deepNesting(std::size_t depth, std::size_t options) {
+    std::string body = groupOpening(0) + dependency("BaseGroup");
+    body += "<option name=\"" + kindOption(0) + "\" type=\"BenchKind0\" default=\"alpha\"/>";
+    for (std::size_t option = 0; option < options; ++option) {
+        body += bench::option(0, option);
+    }
+    body += enumeration(0);
+    // Alternating "not" and "and" levels, each "and" also testing one
+    // option, around one innermost test.
+    std::string opening, closing;
+    for (std::size_t level = 0; level < depth; ++level) {
+        if (level % 2 == 0) {
+            opening += "<not>";
+            closing = "</not>" + closing;
+        } else {
+            opening += "<and><isSet name=\"" + optionName(0, level % options) + "\"/>";
+            closing = "</and>" + closing;
+        }
+    }
+    body += definition(0, 0, opening + "<isSet name=\"" + optionName(0, 0) + "\"/>" + closing);
+    return document(body + "</group>");
+}
+
+} // namespace bench
