@@ -2,13 +2,14 @@
 // descriptions, side by side with Boost's XML parse of the same text, in one
 // run:
 //
-//   options-road-benchmark [--quick]
+//   options-road-benchmark [--quick] [--only SHAPE]
 //
 // For each description it prints, per stage, the best time over several
 // rounds and its ratio to read_xml; then, per shape, the cost per element of
 // the whole road next to that of the reference description (10 000 options
 // in groups of 200). --quick runs fewer rounds and leaves out the largest
-// description.
+// description. --only measures one shape alone (groups, large, group, chain
+// or nesting), for a profiler.
 
 #include "Graph.hpp"
 #include "Pieces.hpp"
@@ -65,13 +66,13 @@ struct Timings {
     double seconds[StageCount];
 };
 
-ptree parse(std::string const& text) {
+// Into a given tree: the property tree has no move, and assigning a returned
+// tree would copy it.
+void parse(std::string const& text, ptree& document) {
     std::istringstream in(text);
-    ptree document;
     boost::property_tree::read_xml(in, document,
                                    boost::property_tree::xml_parser::trim_whitespace |
                                        boost::property_tree::xml_parser::no_comments);
-    return document;
 }
 
 std::size_t elementsOf(ptree const& node) {
@@ -113,7 +114,7 @@ Timings runOnce(std::string const& text) {
     std::ostream out(&discard);
 
     ptree document;
-    timings.seconds[ReadXml] = timed([&] { document = parse(text); });
+    timings.seconds[ReadXml] = timed([&] { parse(text, document); });
     auto& root = document.front().second;
 
     auto schema = std::shared_ptr<codegen::io::OptionsDescription>();
@@ -161,7 +162,9 @@ struct Measured {
 };
 
 Measured measure(std::string const& name, std::string const& text, int rounds) {
-    Measured measured{name, elementsOf(parse(text)), best(text, rounds)};
+    ptree document;
+    parse(text, document);
+    Measured measured{name, elementsOf(document), best(text, rounds)};
     auto const& seconds = measured.timings.seconds;
     std::printf("\n%s: %zu elements, %zu bytes\n", name.c_str(), measured.elements, text.size());
     std::printf("  %-36s %10s %10s\n", "stage", "ms", "x read_xml");
@@ -184,7 +187,40 @@ double perElement(Measured const& measured, int stage) {
 } // namespace
 
 int main(int argc, char** argv) {
-    bool const quick = argc > 1 && std::string(argv[1]) == "--quick";
+    bool quick = false;
+    std::string only;
+    for (int index = 1; index < argc; ++index) {
+        std::string const argument = argv[index];
+        if (argument == "--quick") {
+            quick = true;
+        } else if (argument == "--only" && index + 1 < argc) {
+            only = argv[++index];
+        } else {
+            std::fprintf(stderr, "usage: options-road-benchmark [--quick] [--only SHAPE]\n"
+                                 "  SHAPE: groups, large, group, chain or nesting\n");
+            return 2;
+        }
+    }
+    // One shape alone, for a profiler.
+    if (!only.empty()) {
+        std::string text;
+        if (only == "groups") {
+            text = bench::manyGroups(10000, 200);
+        } else if (only == "large") {
+            text = bench::manyGroups(100000, 200);
+        } else if (only == "group") {
+            text = bench::manyGroups(10000, 10000);
+        } else if (only == "chain") {
+            text = bench::dependencyChain(50, 200);
+        } else if (only == "nesting") {
+            text = bench::deepNesting(1000, 200);
+        } else {
+            std::fprintf(stderr, "options-road-benchmark: unknown shape '%s'\n", only.c_str());
+            return 2;
+        }
+        measure(only, text, quick ? 2 : 5);
+        return 0;
+    }
     int const rounds = quick ? 2 : 5;
 
     std::printf("Best of %d rounds per description; every stage is timed in this process.\n",

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <boost/algorithm/string/join.hpp>
-#include <boost/lexical_cast.hpp>
 #include <functional>
 #include <ostream>
 
@@ -59,12 +58,18 @@ void CompositePredicate::setFeatures(Group const* group) {
     }
 }
 
+// Written straight into `out`: converting every operand to a text of its own
+// would copy a nested condition's text once per level.
 std::ostream& CompositePredicate::display(std::ostream& out) const {
-    std::vector<std::string> texts;
+    bool first = true;
     for (auto const& operand : operands) {
-        texts.push_back(boost::lexical_cast<std::string>(*operand));
+        if (!first) {
+            out << " " << cppOperator() << " ";
+        }
+        first = false;
+        operand->display(out);
     }
-    return out << boost::algorithm::join(texts, " " + cppOperator() + " ");
+    return out;
 }
 
 std::string CompositePredicate::generateCpp(Group const* group, std::string const& prefix) const {
@@ -87,8 +92,7 @@ void CompositePredicate::graphDependencies(std::vector<std::shared_ptr<Feature c
 void CompositePredicate::addDependencyRules(std::vector<CppHeader>& headers,
                                             GenerationConfig const& config) const {
     for (auto const& operand : operands) {
-        auto const operandHeaders = operand->dependencyRules(config);
-        headers.insert(headers.end(), operandHeaders.begin(), operandHeaders.end());
+        operand->appendDependencyRules(headers, config);
     }
     headers.push_back(ownHeader());
 }

@@ -71,28 +71,12 @@ std::shared_ptr<OptionsDescription> makeBaseGroupDescription() {
     return std::make_shared<OptionsDescription>(std::vector<std::shared_ptr<Group>>{group});
 }
 
-template <class T> struct NamedList;
+std::string const& optionName(Option const& option) {
+    return option.name;
+}
 
-template <> struct NamedList<Option> {
-    static auto const& of(Group const& group) { return group.options; }
-    static std::string const& nameOf(Option const& option) { return option.name; }
-};
-
-template <> struct NamedList<PredicateDefinition> {
-    static auto const& of(Group const& group) { return group.predicates; }
-    static std::string const& nameOf(PredicateDefinition const& definition) {
-        return definition.name;
-    }
-};
-
-template <class T>
-std::shared_ptr<T const> findByWholeName(Group const& group, std::string const& name) {
-    for (auto const& feature : NamedList<T>::of(group)) {
-        if (NamedList<T>::nameOf(*feature) == name) {
-            return feature;
-        }
-    }
-    return nullptr;
+std::string const& definitionName(PredicateDefinition const& definition) {
+    return definition.name;
 }
 
 } // namespace
@@ -186,12 +170,16 @@ void Group::link() const {
 }
 
 template <> void Group::plugFeatures<Feature>() const {
+    optionIndex.invalidate();
+    predicateIndex.invalidate();
     for (auto const& feature : features) {
         feature->setFeatures(this);
     }
 }
 
 template <> void Group::plugFeatures<Transformation>() const {
+    optionIndex.invalidate();
+    predicateIndex.invalidate();
     for (auto const& transformation : transformations) {
         transformation->setFeatures(this);
     }
@@ -225,6 +213,8 @@ void Group::collectFeatures(FeatureContainer& container) const {
 }
 
 void Group::gather_features() {
+    optionIndex.invalidate();
+    predicateIndex.invalidate();
     features.clear();
     append(features, constraints);
     append(features, deprecations);
@@ -246,13 +236,13 @@ void Group::clearTransformations() {
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
-    return findByWholeName<Option>(*this, name);
+    return optionIndex.find(options, name, optionName);
 }
 
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
-    return findByWholeName<PredicateDefinition>(*this, name);
+    return predicateIndex.find(predicates, name, definitionName);
 }
 
 template <class T>

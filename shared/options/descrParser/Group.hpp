@@ -2,6 +2,7 @@
 
 #include "descrParser/Generation.hpp"
 #include "descrParser/ManagedInstance.hpp"
+#include "descrParser/NameIndex.hpp"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
@@ -107,6 +108,12 @@ public:
     std::vector<std::shared_ptr<Transformation>> transformations;
     std::vector<std::shared_ptr<Constraint>> constraints;
     std::map<std::string, std::shared_ptr<Storage>> storages;
+
+private:
+    // Lookups of options and predicate definitions by whole name; made again
+    // before each set-up step and whenever their list has grown or moved.
+    mutable NameIndex optionIndex;
+    mutable NameIndex predicateIndex;
 };
 
 template <> void Group::plugFeatures<Feature>() const;

@@ -50,8 +50,7 @@ void Not::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) co
 
 void Not::addDependencyRules(std::vector<CppHeader>& headers,
                              GenerationConfig const& config) const {
-    auto const operandHeaders = operand->dependencyRules(config);
-    headers.insert(headers.end(), operandHeaders.begin(), operandHeaders.end());
+    operand->appendDependencyRules(headers, config);
 }
 
 std::string const& Not::className() const {

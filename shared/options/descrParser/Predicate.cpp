@@ -16,9 +16,15 @@ std::vector<std::string> Predicate::dependencies() const {
 }
 
 std::vector<CppHeader> Predicate::dependencyRules(GenerationConfig const& config) const {
-    std::vector<CppHeader> headers{ownHeader()};
-    addDependencyRules(headers, config);
+    std::vector<CppHeader> headers;
+    appendDependencyRules(headers, config);
     return headers;
+}
+
+void Predicate::appendDependencyRules(std::vector<CppHeader>& headers,
+                                      GenerationConfig const& config) const {
+    headers.push_back(ownHeader());
+    addDependencyRules(headers, config);
 }
 
 CppHeader Predicate::ownHeader() const {

@@ -37,6 +37,12 @@ public:
                                     GenerationConfig const& config) const;
     // Runtime predicate class built by the C++ expression; stem of its header.
     virtual std::string const& className() const = 0;
+    // Appends what dependencyRules gives to `headers`, so that nested
+    // conditions gather their headers into one list instead of copying each
+    // operand's list at every level. A class that overrides dependencyRules
+    // overrides this alike.
+    virtual void appendDependencyRules(std::vector<CppHeader>& headers,
+                                       GenerationConfig const& config) const;
 
 protected:
     // className() + ".hpp" in the predicate directory of the core root.

@@ -19,6 +19,9 @@ std::vector<CppHeader> PredicateReference::dependencyRules(GenerationConfig cons
     return {};
 }
 
+void PredicateReference::appendDependencyRules(std::vector<CppHeader>&,
+                                               GenerationConfig const&) const {}
+
 bool PredicateReference::isInternal() const {
     return resolvedDefinition()->isInternal();
 }

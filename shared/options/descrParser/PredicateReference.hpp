@@ -20,6 +20,8 @@ public:
     std::vector<std::string> dependencies() const override;
     // None: the definition's attribute needs no header of its own.
     std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const override;
+    void appendDependencyRules(std::vector<CppHeader>& headers,
+                               GenerationConfig const& config) const override;
     bool isInternal() const override;
     // Resolves the definition in the group, then in the groups it sees; a
     // miss is reported and leaves the definition empty.

@@ -59,14 +59,21 @@ unsigned short getAttribute<unsigned short>(std::string const& name,
     return value;
 }
 
+bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node) {
+    auto const attributes = node.find(attributesKey);
+    return attributes != node.not_found() &&
+           attributes->second.find(name) != attributes->second.not_found();
+}
+
 template <>
 boost::optional<std::string> getOptionalAttribute<std::string>(std::string const& name,
                                                                boost::property_tree::ptree& node) {
-    try {
-        return getAttribute<std::string>(name, node);
-    } catch (AttributeNotFound const&) {
+    // Most optional attributes are absent: looking first spares raising and
+    // catching the lookup's exception for each of them.
+    if (!hasAttribute(name, node)) {
         return boost::none;
     }
+    return getAttribute<std::string>(name, node);
 }
 
 template <>

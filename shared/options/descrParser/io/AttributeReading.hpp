@@ -32,6 +32,9 @@ template <>
 boost::optional<bool> getOptionalAttribute<bool>(std::string const& name,
                                                  boost::property_tree::ptree& node);
 
+// Whether the node carries the attribute.
+bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node);
+
 // Where a class declares its attributes, as its missing-attribute warning
 // names it: the declaring header's path, the line and the class text.
 struct AttributeSite {
@@ -49,12 +52,11 @@ void reportMissingAttribute(AttributeSite const& site, std::string const& name);
 template <class Value = std::string>
 Value getRequiredAttribute(AttributeSite const& site, std::string const& name,
                            boost::property_tree::ptree& node) {
-    try {
-        return getAttribute<Value>(name, node);
-    } catch (AttributeNotFound const&) {
+    if (!hasAttribute(name, node)) {
         reportMissingAttribute(site, name);
         return Value{};
     }
+    return getAttribute<Value>(name, node);
 }
 
 // The text naming an element class in the remaining-content reports.

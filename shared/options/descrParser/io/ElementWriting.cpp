@@ -6,4 +6,14 @@ boost::property_tree::ptree dumpString(std::string const& text) {
     return boost::property_tree::ptree(text);
 }
 
+namespace detail {
+
+void appendChild(boost::property_tree::ptree& node, std::string const& tag,
+                 boost::property_tree::ptree&& tree) {
+    // push_back, not add_child: a tag is a key, not a path to split at ".".
+    node.push_back({tag, boost::property_tree::ptree()})->second.swap(tree);
+}
+
+} // namespace detail
+
 } // namespace treeBinder

@@ -27,6 +27,16 @@ void dumpChildren(boost::property_tree::ptree& node, Owner const& owner);
 template <class Member, class Owner>
 void dumpMember(boost::property_tree::ptree& node, Owner const& owner);
 
+namespace detail {
+
+// Appends a child under `tag` and moves `tree` into it. The property tree has
+// no move, and copying a written subtree into its parent at every level would
+// copy each element once per level above it.
+void appendChild(boost::property_tree::ptree& node, std::string const& tag,
+                 boost::property_tree::ptree&& tree);
+
+} // namespace detail
+
 template <class... Accessors, class Owner>
 void dumpMembers(boost::property_tree::ptree& node, Owner const& owner, MemberList<Accessors...>) {
     (dumpMember<Accessors>(node, owner), ...);
@@ -80,8 +90,7 @@ template <class Family, class Owner>
 void dumpChildren(boost::property_tree::ptree& node, Owner const& owner) {
     for (auto const& child : owner.*Family::attribute()) {
         auto const& stub = detail::stubOf(detail::presentObject(child, std::string()));
-        // push_back, not add_child: a tag is a key, not a path to split at ".".
-        node.push_back({stub.key, stub.dump(child)});
+        detail::appendChild(node, stub.key, stub.dump(child));
     }
 }
 
@@ -89,10 +98,10 @@ template <class Member, class Owner>
 void dumpMember(boost::property_tree::ptree& node, Owner const& owner) {
     for (auto const& child : Member::get(owner)) {
         if constexpr (std::is_same_v<std::decay_t<decltype(child)>, std::string>) {
-            node.push_back({Member::name(), dumpString(child)});
+            detail::appendChild(node, Member::name(), dumpString(child));
         } else {
-            node.push_back(
-                {Member::name(), dumpElement(detail::presentObject(child, Member::name()))});
+            detail::appendChild(node, Member::name(),
+                                dumpElement(detail::presentObject(child, Member::name())));
         }
     }
 }

@@ -378,6 +378,31 @@ TEST(VisibleGroupSearch, GroupsThatSeeEachOtherEndTheSearch) {
     EXPECT_EQ(first->getFeature_recurse<Option>("nowhere", true), nullptr);
 }
 
+// Lookups go through an index by name; it must follow the lists.
+TEST(Group, LookupsByNameFollowTheOptionList) {
+    auto const first = makeOption("twice");
+    auto const second = makeOption("twice");
+    GroupParts parts;
+    parts.options = {first, makeOption("other"), second};
+    auto const group = makeGroup("IndexedGroup", parts);
+    EXPECT_EQ(group->getFeature_impl<Option>("twice"), first);
+
+    auto const added = makeOption("added");
+    group->options.push_back(added);
+    EXPECT_EQ(group->getFeature_impl<Option>("added"), added);
+
+    group->options.erase(group->options.begin());
+    EXPECT_EQ(group->getFeature_impl<Option>("twice"), second);
+
+    // Renamed in place, with the list left as it was: found once the next
+    // set-up step has begun.
+    first->name = "renamed";
+    group->options.front() = first;
+    group->plugFeatures<Feature>();
+    EXPECT_EQ(group->getFeature_impl<Option>("renamed"), first);
+    EXPECT_EQ(group->getFeature_impl<Option>("other"), nullptr);
+}
+
 TEST(Group, CollectFeaturesKeepsTheFirstOfAKeyAndReportsTheRest) {
     auto const first = makeOption("x,y");
     auto const definition = makeDefinition("p");
