@@ -13,10 +13,8 @@
 
 #include "Graph.hpp"
 #include "Pieces.hpp"
+#include "SetUp.hpp"
 #include "Shapes.hpp"
-#include "descrParser/Feature.hpp"
-#include "descrParser/FeatureContainer.hpp"
-#include "descrParser/Group.hpp"
 #include "descrParser/OptionsDescription.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
 #include "descrParser/io/ElementReading.hpp"
@@ -85,21 +83,6 @@ std::size_t elementsOf(ptree const& node) {
     return count;
 }
 
-void setUp(codegen::OptionsDescription const& description) {
-    description.connectGroups();
-    description.link();
-    for (auto const& group : description.groups) {
-        group->plugFeatures<codegen::Feature>();
-    }
-    for (auto const& group : description.groups) {
-        group->expandFeatures();
-    }
-    codegen::FeatureContainer container;
-    for (auto const& group : description.groups) {
-        group->collectFeatures(container);
-    }
-}
-
 template <class Action> double timed(Action&& action) {
     auto const start = Clock::now();
     action();
@@ -123,7 +106,7 @@ Timings runOnce(std::string const& text) {
     auto model = std::shared_ptr<codegen::OptionsDescription>();
     timings.seconds[Build] =
         timed([&] { model = codegen::factory::build<codegen::io::OptionsDescription>(*schema); });
-    timings.seconds[SetUp] = timed([&] { setUp(*model); });
+    timings.seconds[SetUp] = timed([&] { example::setUp(*model); });
     timings.seconds[Pieces] = timed([&] { example::writePieces(out, *model); });
     timings.seconds[GraphData] = timed([&] { example::writeGraph(out, *model); });
     ptree dumped;

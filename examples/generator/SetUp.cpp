@@ -1,0 +1,24 @@
+#include "SetUp.hpp"
+
+#include "descrParser/Feature.hpp"
+#include "descrParser/FeatureContainer.hpp"
+#include "descrParser/Group.hpp"
+
+namespace example {
+
+void setUp(veltran::options_codegen::OptionsDescription const& description) {
+    description.connectGroups();
+    description.link();
+    for (auto const& group : description.groups) {
+        group->plugFeatures<veltran::options_codegen::Feature>();
+    }
+    for (auto const& group : description.groups) {
+        group->expandFeatures();
+    }
+    veltran::options_codegen::FeatureContainer container;
+    for (auto const& group : description.groups) {
+        group->collectFeatures(container);
+    }
+}
+
+} // namespace example
