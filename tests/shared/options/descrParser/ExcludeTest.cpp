@@ -6,8 +6,8 @@
 #include "descrParser/Option.hpp"
 #include "descrParser/PredicateDefinition.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
-#include "support/ConstraintTexts.hpp"
 #include "support/Descriptions.hpp"
+#include "support/FeatureQueries.hpp"
 #include "support/HeaderTexts.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
@@ -26,11 +26,14 @@ using testing::ThrowsMessage;
 using testSupport::buildDescription;
 using testSupport::constraintHeader;
 using testSupport::expandAll;
+using testSupport::graphDependenciesOf;
 using testSupport::predicateHeader;
 using testSupport::statementOf;
 
 GenerationConfig const cpp{generation::Cpp};
 GenerationConfig const sml{generation::Sml};
+
+using Dependencies = std::vector<std::shared_ptr<Feature const>>;
 
 Exclude const& excludeOf(std::shared_ptr<Constraint> const& constraint) {
     return dynamic_cast<Exclude const&>(*constraint);
@@ -157,10 +160,8 @@ TEST(Exclude, WhenIsTheConditionBeforeNestedPredicates) {
     auto const& exclude = excludeOf(group.constraints.at(0));
 
     EXPECT_EQ(exclude.label, "Exclude:x\\nif PredicateReference:p");
-    std::vector<std::shared_ptr<Feature const>> dependencies;
-    exclude.graphDependencies(dependencies);
-    EXPECT_EQ(dependencies, (std::vector<std::shared_ptr<Feature const>>{group.predicates.at(0),
-                                                                         group.options.at(0)}));
+    EXPECT_EQ(graphDependenciesOf(exclude),
+              (Dependencies{group.predicates.at(0), group.options.at(0)}));
     EXPECT_EQ(capture.text(), "");
 }
 
@@ -170,10 +171,8 @@ TEST(Exclude, GraphDependenciesAreTheConditionsThenTheOption) {
         <excludedBy name="x"><or><isSet name="z"/><isSet name="y"/></or></excludedBy>
     </group></options>)");
     auto const& group = *description->groups.at(0);
-    std::vector<std::shared_ptr<Feature const>> dependencies;
-    group.constraints.at(0)->graphDependencies(dependencies);
-    EXPECT_EQ(dependencies, (std::vector<std::shared_ptr<Feature const>>{
-                                group.options.at(2), group.options.at(1), group.options.at(0)}));
+    EXPECT_EQ(graphDependenciesOf(*group.constraints.at(0)),
+              (Dependencies{group.options.at(2), group.options.at(1), group.options.at(0)}));
 }
 
 TEST(Exclude, UnknownOptionIsReportedWhenPluggedAndStopsTheStatement) {
@@ -186,10 +185,8 @@ TEST(Exclude, UnknownOptionIsReportedWhenPluggedAndStopsTheStatement) {
 
     EXPECT_EQ(capture.take(), "Feature 'nowhere' not found from 'G' (recurse = 1).\n");
     EXPECT_EQ(exclude.option, nullptr);
-    std::vector<std::shared_ptr<Feature const>> dependencies;
-    exclude.graphDependencies(dependencies);
-    EXPECT_EQ(dependencies, (std::vector<std::shared_ptr<Feature const>>{
-                                description->groups.at(0)->options.at(0), nullptr}));
+    EXPECT_EQ(graphDependenciesOf(exclude),
+              (Dependencies{description->groups.at(0)->options.at(0), nullptr}));
     EXPECT_THAT([&] { statementOf(exclude); },
                 ThrowsMessage<UnresolvedReferenceError>(
                     StrEq("Option 'nowhere' was not found from group 'G'.")));

@@ -5,8 +5,8 @@
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/PredicateDefinition.hpp"
-#include "support/ConstraintTexts.hpp"
 #include "support/Descriptions.hpp"
+#include "support/FeatureQueries.hpp"
 #include "support/HeaderTexts.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
@@ -25,6 +25,7 @@ using testing::ThrowsMessage;
 using testSupport::buildDescription;
 using testSupport::constraintHeader;
 using testSupport::expandAll;
+using testSupport::graphDependenciesOf;
 using testSupport::predicateHeader;
 using testSupport::statementOf;
 
@@ -32,12 +33,6 @@ GenerationConfig const cpp{generation::Cpp};
 GenerationConfig const sml{generation::Sml};
 
 using Dependencies = std::vector<std::shared_ptr<Feature const>>;
-
-Dependencies dependenciesOf(Feature const& feature) {
-    Dependencies dependencies;
-    feature.graphDependencies(dependencies);
-    return dependencies;
-}
 
 Incompatible const& incompatibleOf(std::shared_ptr<Constraint> const& constraint) {
     return dynamic_cast<Incompatible const&>(*constraint);
@@ -74,7 +69,7 @@ TEST(Incompatible, ListedOptionsFollowTheOwnOneEachOnALineOfItsOwn) {
         (std::vector<std::string>{constraintHeader("Incompatible"), predicateHeader("IsSet")}));
     EXPECT_TRUE(incompatible.dependencyRules(sml).empty());
     // Only options: the condition adds nothing.
-    EXPECT_EQ(dependenciesOf(incompatible),
+    EXPECT_EQ(graphDependenciesOf(incompatible),
               (Dependencies{group.options.at(0), group.options.at(1), group.options.at(2)}));
     EXPECT_EQ(capture.text(), "");
 }
@@ -94,7 +89,7 @@ TEST(Incompatible, WithoutListedOptionsOrConditionTheStatementHasTwoLines) {
                                          "        (incompatible (&x_))");
     EXPECT_EQ(expandAll(incompatible.dependencyRules(cpp)),
               std::vector<std::string>{constraintHeader("Incompatible")});
-    EXPECT_EQ(dependenciesOf(incompatible), Dependencies{group.options.at(0)});
+    EXPECT_EQ(graphDependenciesOf(incompatible), Dependencies{group.options.at(0)});
     EXPECT_EQ(capture.text(), "");
 }
 
@@ -138,7 +133,7 @@ TEST(Incompatible, WhenIsTheConditionBeforeNestedPredicates) {
                                          "         (&y_))");
     EXPECT_EQ(expandAll(incompatible.dependencyRules(cpp)),
               std::vector<std::string>{constraintHeader("Incompatible")});
-    EXPECT_EQ(dependenciesOf(incompatible),
+    EXPECT_EQ(graphDependenciesOf(incompatible),
               (Dependencies{group.options.at(0), group.options.at(1)}));
     EXPECT_EQ(capture.text(), "");
 }
@@ -172,7 +167,7 @@ TEST(Incompatible, OptionsOfVisibleGroupsAreReachedThroughTheirGroups) {
               (std::vector<std::string>{constraintHeader("Incompatible"), predicateHeader("Or"),
                                         predicateHeader("IsSet"), predicateHeader("IsSet"),
                                         predicateHeader("Or")}));
-    EXPECT_EQ(dependenciesOf(incompatible),
+    EXPECT_EQ(graphDependenciesOf(incompatible),
               (Dependencies{common.options.at(0), user.options.at(0), common.options.at(1)}));
     EXPECT_EQ(capture.text(), "");
 }
@@ -190,8 +185,8 @@ TEST(Incompatible, EveryUnknownOptionIsReportedWhenPluggedAndStopsTheStatement) 
 
     EXPECT_EQ(capture.take(), "Feature 'own-missing' not found from 'G' (recurse = 1).\n"
                               "Feature 'listed-missing' not found from 'G' (recurse = 1).\n");
-    EXPECT_EQ(dependenciesOf(ownMissing), (Dependencies{nullptr, group.options.at(0)}));
-    EXPECT_EQ(dependenciesOf(listedMissing),
+    EXPECT_EQ(graphDependenciesOf(ownMissing), (Dependencies{nullptr, group.options.at(0)}));
+    EXPECT_EQ(graphDependenciesOf(listedMissing),
               (Dependencies{group.options.at(0), group.options.at(0), nullptr}));
     EXPECT_THAT([&] { statementOf(ownMissing); },
                 ThrowsMessage<UnresolvedReferenceError>(

@@ -7,8 +7,8 @@
 #include "descrParser/PredicateDefinition.hpp"
 #include "descrParser/RequiredBy.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
-#include "support/ConstraintTexts.hpp"
 #include "support/Descriptions.hpp"
+#include "support/FeatureQueries.hpp"
 #include "support/HeaderTexts.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
@@ -27,6 +27,7 @@ using testing::ThrowsMessage;
 using testSupport::buildDescription;
 using testSupport::constraintHeader;
 using testSupport::expandAll;
+using testSupport::graphDependenciesOf;
 using testSupport::predicateHeader;
 using testSupport::statementOf;
 
@@ -34,12 +35,6 @@ GenerationConfig const cpp{generation::Cpp};
 GenerationConfig const sml{generation::Sml};
 
 using Dependencies = std::vector<std::shared_ptr<Feature const>>;
-
-Dependencies dependenciesOf(Feature const& feature) {
-    Dependencies dependencies;
-    feature.graphDependencies(dependencies);
-    return dependencies;
-}
 
 TEST(Requires, GroupLevelElementNamesItsOption) {
     testSupport::StderrCapture capture;
@@ -65,7 +60,8 @@ TEST(Requires, GroupLevelElementNamesItsOption) {
               (std::vector<std::string>{constraintHeader("RequiresConstraint"),
                                         predicateHeader("IsSet")}));
     EXPECT_TRUE(requires.dependencyRules(sml).empty());
-    EXPECT_EQ(dependenciesOf(requires), (Dependencies{group.options.at(1), group.options.at(0)}));
+    EXPECT_EQ(graphDependenciesOf(requires),
+              (Dependencies{group.options.at(1), group.options.at(0)}));
     EXPECT_EQ(capture.text(), "");
 }
 
@@ -108,7 +104,7 @@ TEST(Requires, OptionLevelElementsAreAboutTheWholeNameOfTheirOption) {
             expandAll(constraint.dependencyRules(cpp)),
             (std::vector<std::string>{constraintHeader(className), predicateHeader("HasValueIn")}));
         EXPECT_TRUE(constraint.dependencyRules(sml).empty());
-        EXPECT_EQ(dependenciesOf(constraint),
+        EXPECT_EQ(graphDependenciesOf(constraint),
                   (Dependencies{group.options.at(1), group.options.at(0)}));
         EXPECT_EQ(capture.text(), "");
     }
@@ -133,10 +129,10 @@ TEST(Requires, WhenIsTheConditionAndNestedPredicatesAreDropped) {
                                        "          p_P))");
     EXPECT_EQ(expandAll(requiredBy.dependencyRules(cpp)),
               std::vector<std::string>{constraintHeader("RequiredByConstraint")});
-    EXPECT_EQ(dependenciesOf(requiredBy),
+    EXPECT_EQ(graphDependenciesOf(requiredBy),
               (Dependencies{group.predicates.at(0), group.options.at(0)}));
     EXPECT_EQ(requires.label, "Requires:y\\nif PredicateReference:p");
-    EXPECT_EQ(dependenciesOf(requires),
+    EXPECT_EQ(graphDependenciesOf(requires),
               (Dependencies{group.predicates.at(0), group.options.at(1)}));
     // The dropped predicates are never plugged, so their unknown option is
     // not reported.
@@ -165,7 +161,7 @@ TEST(Requires, CompositeConditionsSpanTheirLinesInTheStatement) {
         (std::vector<std::string>{constraintHeader("RequiresConstraint"), predicateHeader("Or"),
                                   predicateHeader("IsSet"), predicateHeader("Not"),
                                   predicateHeader("HasValue"), predicateHeader("Or")}));
-    EXPECT_EQ(dependenciesOf(requires),
+    EXPECT_EQ(graphDependenciesOf(requires),
               (Dependencies{group.options.at(1), group.options.at(2), group.options.at(0)}));
     EXPECT_EQ(capture.text(), "");
 }
@@ -205,7 +201,7 @@ TEST(Requires, UnknownOptionIsReportedWhenPluggedAndStopsTheStatement) {
 
     EXPECT_EQ(capture.take(), "Feature 'nowhere' not found from 'G' (recurse = 1).\n");
     EXPECT_EQ(requires.label, "Requires:nowhere\\nif IsSet:observe:-y(1)");
-    EXPECT_EQ(dependenciesOf(requires), (Dependencies{group.options.at(0), nullptr}));
+    EXPECT_EQ(graphDependenciesOf(requires), (Dependencies{group.options.at(0), nullptr}));
     EXPECT_THAT([&] { statementOf(requires); },
                 ThrowsMessage<UnresolvedReferenceError>(
                     StrEq("Option 'nowhere' was not found from group 'G'.")));
@@ -248,7 +244,7 @@ TEST(Requires, ConstructedWithoutConditionTheyAreLabelledButWriteNoStatement) {
 
     EXPECT_EQ(requires.label, "Requires:x");
     EXPECT_EQ(requiredBy.label, "RequiredBy:x");
-    EXPECT_EQ(dependenciesOf(requires), Dependencies{group->options.at(0)});
+    EXPECT_EQ(graphDependenciesOf(requires), Dependencies{group->options.at(0)});
     EXPECT_THAT([&] { statementOf(requires); },
                 ThrowsMessage<IncompleteElementError>(
                     StrEq("Constraint 'RequiresConstraint' of option 'x' has no condition.")));
