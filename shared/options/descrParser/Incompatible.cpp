@@ -10,6 +10,7 @@
 #include "descrParser/io/ElementReading.hpp"
 #include "descrParser/io/ElementWriting.hpp"
 
+#include <boost/algorithm/string/join.hpp>
 #include <boost/serialization/singleton.hpp>
 #include <ostream>
 
@@ -19,15 +20,15 @@ namespace {
 
 std::string labelOf(std::string const& option,
                     std::vector<std::shared_ptr<OptionForIncompatible>> const& options) {
-    std::string label = "Incompatible:" + option + "\\n";
+    std::vector<std::string> names;
     for (auto const& listed : options) {
         if (!listed) {
             throw IncompleteElementError("Incompatibility of option '" + option +
                                          "' has an empty entry among its listed options.");
         }
-        label += (&listed == &options.front() ? "" : ", ") + listed->optionName;
+        names.push_back(listed->optionName);
     }
-    return label;
+    return "Incompatible:" + option + "\\n" + boost::algorithm::join(names, ", ");
 }
 
 } // namespace
