@@ -15,4 +15,8 @@ std::string predicateHeader(std::string const& className) {
     return "\"veltran/shared/options/core/predicate/" + className + ".hpp\"";
 }
 
+std::string constraintHeader(std::string const& className) {
+    return "\"veltran/shared/options/constraint/" + className + ".hpp\"";
+}
+
 } // namespace testSupport

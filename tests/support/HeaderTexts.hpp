@@ -13,4 +13,7 @@ std::vector<std::string> expandAll(std::vector<veltran::options_codegen::CppHead
 // The include text of the header of a runtime predicate class.
 std::string predicateHeader(std::string const& className);
 
+// The include text of the header of a runtime constraint class.
+std::string constraintHeader(std::string const& className);
+
 } // namespace testSupport

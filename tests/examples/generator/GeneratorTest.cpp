@@ -82,13 +82,16 @@ TEST(ExampleGenerator, StopsWithOneLineAfterTheLibrarysReports) {
     std::vector<Case> const cases{
         {R"(<options><group name="G" exportPrefix="g"><deprecation level="1" options="-a"/></group></options>)",
          "options-generator-example: Group 'G': deprecations are not built yet\n"},
-        {R"(<options><group name="G" exportPrefix="g"><requires name="a"/></group></options>)",
+        {R"(<options><group name="G" exportPrefix="g"><requiredBy when="p"/></group></options>)",
          "Some data remain for class '" + groupId +
-             "':\n\t- requires\n"
+             "':\n\t- requiredBy\n"
              "options-generator-example: the description holds content the library does not read "
              "(reported above)\n"},
         {R"(<options><group name="G" exportPrefix="g"><dependency name="Nowhere"/></group></options>)",
          "Group 'G' cannot see 'Nowhere'.\noptions-generator-example: Instance not found\n"},
+        {R"(<options><group name="G" exportPrefix="g"><option name="a"><requires/></option></group></options>)",
+         "options-generator-example: Element 'requires' for option 'a' has no condition: it needs "
+         "a 'when' attribute or a predicate child\n"},
         {R"(<options><group name="G" exportPrefix="g"><predicate id="p"/></group></options>)",
          "options-generator-example: Element 'predicate' with id 'p' has no condition: it needs a "
          "'when' attribute or a predicate child\n"},

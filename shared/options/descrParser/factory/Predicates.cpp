@@ -32,6 +32,23 @@ std::vector<std::shared_ptr<Predicate>> buildConditionList(io::WithPredicate con
     return conditions;
 }
 
+std::shared_ptr<Predicate> firstCondition(io::WithPredicate const& element) {
+    auto const conditions = buildConditionList(element);
+    return conditions.empty() ? nullptr : conditions.front();
+}
+
+std::shared_ptr<Predicate> requiredCondition(io::WithPredicate const& element,
+                                             std::string const& tag,
+                                             std::string const& optionName) {
+    auto condition = firstCondition(element);
+    if (!condition) {
+        throw IncompleteElementError("Element '" + tag + "' for option '" + optionName +
+                                     "' has no condition: it needs a 'when' attribute or a "
+                                     "predicate child");
+    }
+    return condition;
+}
+
 template <> std::shared_ptr<And> build<io::And>(io::And const& node) {
     return std::make_shared<And>(buildPredicates(node));
 }

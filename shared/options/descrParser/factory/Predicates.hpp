@@ -4,6 +4,7 @@
 #include "descrParser/io/WithPredicate.hpp"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace veltran::options_codegen {
@@ -61,6 +62,17 @@ template <class IoClass>
 std::vector<std::shared_ptr<Predicate>> buildPredicates(IoClass const& element) {
     return buildConditionList(static_cast<io::WithPredicate const&>(element));
 }
+
+// The condition of a feature element: the first entry of its condition list
+// (every entry is built, the others are dropped), or none when the list is
+// empty.
+std::shared_ptr<Predicate> firstCondition(io::WithPredicate const& element);
+
+// The same for a feature that cannot do without a condition: throws
+// IncompleteElementError naming the element's tag and the option it is about
+// when the list is empty.
+std::shared_ptr<Predicate> requiredCondition(io::WithPredicate const& element,
+                                             std::string const& tag, std::string const& optionName);
 
 } // namespace factory
 } // namespace veltran::options_codegen

@@ -19,7 +19,8 @@ using testSupport::treeText;
 
 // Every skeleton element with its attributes given in a scrambled order, its
 // children interleaved, booleans and numbers in other than their normal form,
-// comments, and features of every family under groups and options.
+// comments, and features of every family under groups and options: test
+// elements of each kind of stub and every constraint element.
 std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
 <!-- options of an analyser -->
 <options>
@@ -35,6 +36,9 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <testTweak value="1"/>
       <messageOverload value="print more" key="long"/>
       <testCollected id="c1"/>
+      <excludedBy domain="a,,b" when="isQuiet"><isSet value="yes" name="-q"/></excludedBy>
+      <requiredBy><not><testCondition option="-q"/></not></requiredBy>
+      <requires when="isQuiet"/>
     </option>
     <storage name="flags"/>
     <enum codegenLiteralPrefix="LVL_" caseSensitive="true" name="RoundTripLevel">
@@ -60,6 +64,13 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <mapping old="c" new="d"/>
     </deprecation>
     <testRule name="-q"/>
+    <requires when="isQuiet" name="-q"><isSet name="-v,--verbose"/></requires>
+    <incompatible name="-q">
+      <option name="-v,--verbose" domain="1"/>
+      <isSet name="-q" value="false"/>
+      <option domain="x,y" name="-z"/>
+    </incompatible>
+    <excludedBy domain="" name="-q" when="isQuiet"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <deprecation level="-1" options="-old"/>
@@ -97,6 +108,9 @@ std::string const normalForm = R"(<options>
       <testRule when="isQuiet"><testCondition option="-q"/></testRule>
       <testTweak value="1"/>
       <testCollected id="c1"/>
+      <excludedBy when="isQuiet" domain="a,,b"><isSet name="-q" value="false"/></excludedBy>
+      <requiredBy><not><testCondition option="-q"/></not></requiredBy>
+      <requires when="isQuiet"/>
     </option>
     <option name="-q"/>
     <predicate when="base" id="isQuiet">
@@ -106,6 +120,13 @@ std::string const normalForm = R"(<options>
     <storage name="flags"/>
     <testTweak/>
     <testRule name="-q"/>
+    <requires when="isQuiet" name="-q"><isSet name="-v,--verbose"/></requires>
+    <incompatible name="-q">
+      <isSet name="-q" value="false"/>
+      <option domain="1" name="-v,--verbose"/>
+      <option domain="x,y" name="-z"/>
+    </incompatible>
+    <excludedBy when="isQuiet" name="-q" domain=""/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>

@@ -21,23 +21,35 @@ template <class Family> std::map<std::string, Family*> const& registryOf() {
     return veltran::util::Dictionary<std::string, Family>::instances();
 }
 
+// The entries of the family's registry under the tags of test elements, which
+// stand beside the library's own elements.
+template <class Family> std::map<std::string, Family*> testEntriesOf() {
+    std::map<std::string, Family*> entries;
+    for (auto const& [tag, stub] : registryOf<Family>()) {
+        if (tag.rfind("test", 0) == 0) {
+            entries.emplace(tag, stub);
+        }
+    }
+    return entries;
+}
+
 using Collected = codegen::registration::ListedInstance<
     codegen::registration::OptionCollectedFeaturesClassStub_base>;
 
 TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
-    // Beside the library's own predicate elements.
+    // Beside the library's own elements.
     auto const predicates = registryOf<PredicateFamily>();
     EXPECT_EQ(predicates.size(), 8u);
     EXPECT_EQ(predicates.at("testCondition"),
               const_cast<codegen::registration::PredicateClassStub_base*>(
                   &TestCondition::getStub_impl()));
-    EXPECT_EQ(registryOf<GroupFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<GroupFeatureFamily>(),
               (std::map<std::string, GroupFeatureFamily*>{
                   {"testRule", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                    &TestGroupRule::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                     &TestGroupTweak::getStub_impl())}}));
-    EXPECT_EQ(registryOf<OptionFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<OptionFeatureFamily>(),
               (std::map<std::string, OptionFeatureFamily*>{
                   {"testCollected",
                    const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
