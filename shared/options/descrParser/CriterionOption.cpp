@@ -38,8 +38,8 @@ std::string CriterionOption::formatValuesForSml(std::vector<std::string> const&)
 
 std::ostream& CriterionOption::generateCpp(std::ostream& out, Group const* group,
                                            std::string const& prefix) const {
-    return out << "{\"" << kind << "\", " << prefix << resolvedOption().fullAttrPath(group, true)
-               << "}";
+    auto const path = resolvedOption().fullAttrPath(group, true);
+    return out << "{\"" << kind << "\", " << prefix << path << "}";
 }
 
 std::ostream& operator<<(std::ostream& out, CriterionOption::PresentationKind kind) {

@@ -32,7 +32,8 @@ public:
 
     // The initializer of the criterion in generated code: the kind's text and
     // the option's path for code of `group`, `prefix` before the path. Throws
-    // UnresolvedReferenceError while the option is not resolved.
+    // UnresolvedReferenceError, writing nothing, while the option is not
+    // resolved.
     std::ostream& generateCpp(std::ostream& out, Group const* group,
                               std::string const& prefix) const;
 
