@@ -13,6 +13,7 @@
 #include "support/StderrCapture.hpp"
 #include "support/TreeText.hpp"
 
+#include <boost/serialization/singleton.hpp>
 #include <gtest/gtest.h>
 #include <sstream>
 #include <string>
@@ -43,6 +44,8 @@ std::string statementOf(Constraint const& constraint) {
 TEST(MutuallyIncompatibleElement, IsReadWarnedAboutRefusedAndWrittenBackByItsStub) {
     auto const& stub = io::MutuallyIncompatible::getStub_impl();
     EXPECT_EQ(stub.key, "mutuallyIncompatible");
+    EXPECT_EQ(&stub, &boost::serialization::singleton<registration::GroupConstraintClassStub<
+                         io::MutuallyIncompatible>>::get_const_instance());
 
     testSupport::StderrCapture capture;
     auto const bare = readElement("<mutuallyIncompatible/>");

@@ -5,6 +5,7 @@
 #include "support/StderrCapture.hpp"
 #include "support/TreeText.hpp"
 
+#include <boost/serialization/singleton.hpp>
 #include <gtest/gtest.h>
 #include <memory>
 #include <string>
@@ -73,6 +74,9 @@ TEST(SupportedTableElements, TablesAreReadByTheStubsOfTheirOwnersRegistries) {
               &DumpedSupported::getStub_impl());
     EXPECT_EQ(registryOf<registration::OptionFeatureFamily>().at("selfContainedSupported"),
               &SelfContainedSupported::getStub_impl());
+    EXPECT_EQ(&SelfContainedSupported::getStub_impl(),
+              &boost::serialization::singleton<registration::OptionCollectedFeaturesClassStub<
+                  SelfContainedSupported>>::get_const_instance());
     auto const& collected = registration::ListedInstance<
         registration::OptionCollectedFeaturesClassStub_base>::instances();
     EXPECT_EQ(collected, (std::list<registration::OptionCollectedFeaturesClassStub_base*>{
