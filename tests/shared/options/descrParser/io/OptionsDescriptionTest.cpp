@@ -56,7 +56,15 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <messageOverload key="why" value="quiet mode"/>
       <testCondition negated="true" option="-q"/>
     </predicate>
-    <option name="-q"/>
+    <option name="-q">
+      <selfContainedSupported>
+        <combination restricted="a,,b"><criterionValues values="x"/><criterionValues/></combination>
+        <criterionOption option="-v,--verbose" kind="Present"/>
+        <combination/>
+        <criterionOption option="-x"/>
+      </selfContainedSupported>
+    </option>
+    <mutuallyIncompatible names="-q,-x" when="isQuiet"><testCondition option="-q"/></mutuallyIncompatible>
     <deprecation substitute="-z" options="-x,-y" level="+2" default="1" abandoned="-w"
                  when="isQuiet">
       <mapping new="b" old="a"/>
@@ -71,6 +79,10 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <option domain="x,y" name="-z"/>
     </incompatible>
     <excludedBy domain="" name="-q" when="isQuiet"/>
+    <dumpedSupported name="-q">
+      <combination><criterionValues values=""/></combination>
+      <criterionOption kind="message-overload" option="-x"/>
+    </dumpedSupported>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <deprecation level="-1" options="-old"/>
@@ -112,13 +124,21 @@ std::string const normalForm = R"(<options>
       <requiredBy><not><testCondition option="-q"/></not></requiredBy>
       <requires when="isQuiet"/>
     </option>
-    <option name="-q"/>
+    <option name="-q">
+      <selfContainedSupported>
+        <criterionOption kind="Present" option="-v,--verbose"/>
+        <criterionOption option="-x"/>
+        <combination restricted="a,,b"><criterionValues values="x"/><criterionValues/></combination>
+        <combination/>
+      </selfContainedSupported>
+    </option>
     <predicate when="base" id="isQuiet">
       <testCondition option="-q" negated="true"/>
       <messageOverload key="why" value="quiet mode"/>
     </predicate>
     <storage name="flags"/>
     <testTweak/>
+    <mutuallyIncompatible when="isQuiet" names="-q,-x"><testCondition option="-q"/></mutuallyIncompatible>
     <testRule name="-q"/>
     <requires when="isQuiet" name="-q"><isSet name="-v,--verbose"/></requires>
     <incompatible name="-q">
@@ -127,6 +147,10 @@ std::string const normalForm = R"(<options>
       <option domain="x,y" name="-z"/>
     </incompatible>
     <excludedBy when="isQuiet" name="-q" domain=""/>
+    <dumpedSupported name="-q">
+      <criterionOption kind="message-overload" option="-x"/>
+      <combination><criterionValues values=""/></combination>
+    </dumpedSupported>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>

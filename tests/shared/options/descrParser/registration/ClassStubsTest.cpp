@@ -3,6 +3,7 @@
 #include "support/TestFeatures.hpp"
 #include "support/TreeText.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -59,10 +60,12 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
                   {"testTweak", const_cast<codegen::registration::OptionFeatureClassStub_base*>(
                                     &TestOptionTweak_ODN::getStub_impl())}}));
     EXPECT_TRUE(registryOf<ActionFamily>().empty());
-    EXPECT_EQ(Collected::instances(),
-              std::list<codegen::registration::OptionCollectedFeaturesClassStub_base*>{
-                  const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
-                      &TestCollected::getStub_impl())});
+    // Listed once, after the library's own, which are listed at its load.
+    auto const& listed = Collected::instances();
+    auto const* const testStub = &TestCollected::getStub_impl();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), testStub), 1);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), testStub);
 }
 
 TEST(ClassStubs, EveryObjectOfAClassHasTheOneStubOfItsTag) {
@@ -167,7 +170,7 @@ TEST(ClassStubs, CollectedStubBuildsAllNodesOfItsOptionTogether) {
     std::vector<std::shared_ptr<codegen::registration::OptionFeature>> const nodes{
         std::make_shared<TestCollected>(TestCollected::Attributes{std::string("1")}),
         std::make_shared<TestCollected>(TestCollected::Attributes{std::string("2")})};
-    auto const& stub = *Collected::instances().front();
+    auto const& stub = TestCollected::getStub_impl();
 
     stub.build(constraints, transformations, "-a", nodes);
     stub.build(constraints, transformations, "-b", {});

@@ -45,16 +45,18 @@ std::set<std::string> tagsOf(std::map<std::string, Family*> const& registry) {
     return tags;
 }
 
-TEST(Registries, AtLoadTheLibraryRegistersThePredicateAndConstraintElements) {
+TEST(Registries, AtLoadTheLibraryRegistersItsElements) {
     EXPECT_EQ(tagsOf(Registry<PredicateFamily>::instances()),
               (std::set<std::string>{"and", "hasValue", "hasValueIn", "isSet", "not", "or",
                                      "predicate"}));
     EXPECT_TRUE(Registry<ActionFamily>::instances().empty());
     EXPECT_EQ(tagsOf(Registry<GroupFeatureFamily>::instances()),
-              (std::set<std::string>{"excludedBy", "incompatible", "requires"}));
+              (std::set<std::string>{"dumpedSupported", "excludedBy", "incompatible",
+                                     "mutuallyIncompatible", "requires"}));
     EXPECT_EQ(tagsOf(Registry<OptionFeatureFamily>::instances()),
-              (std::set<std::string>{"excludedBy", "requiredBy", "requires"}));
-    EXPECT_TRUE(Collected::instances().empty());
+              (std::set<std::string>{"excludedBy", "requiredBy", "requires",
+                                     "selfContainedSupported"}));
+    EXPECT_EQ(Collected::instances().size(), 1u);
 }
 
 TEST(Registries, ExcludedKeysAreTheMemberTagsOfTheOwner) {
