@@ -21,6 +21,18 @@ template <class Family> std::map<std::string, Family*> const& registryOf() {
     return veltran::util::Dictionary<std::string, Family>::instances();
 }
 
+// The entries of the test elements, whose tags all begin with "test"; the
+// library's own tags are the registry test's concern.
+template <class Family> std::map<std::string, Family*> testEntriesOf() {
+    std::map<std::string, Family*> entries;
+    for (auto const& [tag, stub] : registryOf<Family>()) {
+        if (tag.rfind("test", 0) == 0) {
+            entries.emplace(tag, stub);
+        }
+    }
+    return entries;
+}
+
 using Collected = codegen::registration::ListedInstance<
     codegen::registration::OptionCollectedFeaturesClassStub_base>;
 
@@ -31,13 +43,13 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
     EXPECT_EQ(predicates.at("testCondition"),
               const_cast<codegen::registration::PredicateClassStub_base*>(
                   &TestCondition::getStub_impl()));
-    EXPECT_EQ(registryOf<GroupFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<GroupFeatureFamily>(),
               (std::map<std::string, GroupFeatureFamily*>{
                   {"testRule", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                    &TestGroupRule::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                     &TestGroupTweak::getStub_impl())}}));
-    EXPECT_EQ(registryOf<OptionFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<OptionFeatureFamily>(),
               (std::map<std::string, OptionFeatureFamily*>{
                   {"testCollected",
                    const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
@@ -46,7 +58,7 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
                                    &TestOptionRule_ODN::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::OptionFeatureClassStub_base*>(
                                     &TestOptionTweak_ODN::getStub_impl())}}));
-    EXPECT_TRUE(registryOf<ActionFamily>().empty());
+    EXPECT_TRUE(testEntriesOf<ActionFamily>().empty());
     EXPECT_EQ(Collected::instances(),
               std::list<codegen::registration::OptionCollectedFeaturesClassStub_base*>{
                   const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
