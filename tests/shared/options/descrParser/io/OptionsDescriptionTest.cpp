@@ -33,8 +33,11 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <testRule when="isQuiet"><testCondition option="-q"/></testRule>
       <messageOverload key="short" value="be verbose"/>
       <testTweak value="1"/>
+      <ignore value="" codegenPhase="parse" when="isQuiet"><testCondition option="-q"/></ignore>
       <messageOverload value="print more" key="long"/>
       <testCollected id="c1"/>
+      <conditionedDefaultValue displayMessage="yes" value="true" forceBeforeStop=" true"
+                               when="isQuiet"/>
     </option>
     <storage name="flags"/>
     <enum codegenLiteralPrefix="LVL_" caseSensitive="true" name="RoundTripLevel">
@@ -47,12 +50,24 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <literal value="high"/>
     </enum>
     <testTweak/>
+    <compute codegenPhase="early">
+      <remove name="-q"/>
+      <testCondition option="-v"/>
+      <set value="2" function="last" name="-v,--verbose" argument="-q">
+        <function image="a,,b" name="first"/>
+        <function name="second"/>
+      </set>
+      <insert argument="-q" name="-v,--verbose"/>
+    </compute>
     <dependency name="BaseGroup"/>
     <predicate id="isQuiet" when="base">
       <messageOverload key="why" value="quiet mode"/>
       <testCondition negated="true" option="-q"/>
     </predicate>
     <option name="-q"/>
+    <conditionedDefaultValue value="on" name="-q" when="isQuiet">
+      <testCondition option="-v"/>
+    </conditionedDefaultValue>
     <deprecation substitute="-z" options="-x,-y" level="+2" default="1" abandoned="-w"
                  when="isQuiet">
       <mapping new="b" old="a"/>
@@ -60,6 +75,7 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <mapping old="c" new="d"/>
     </deprecation>
     <testRule name="-q"/>
+    <ignore name="-q" value="off" when="isQuiet"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <deprecation level="-1" options="-old"/>
@@ -96,7 +112,10 @@ std::string const normalForm = R"(<options>
       <messageOverload key="long" value="print more"/>
       <testRule when="isQuiet"><testCondition option="-q"/></testRule>
       <testTweak value="1"/>
+      <ignore when="isQuiet" codegenPhase="parse" value=""><testCondition option="-q"/></ignore>
       <testCollected id="c1"/>
+      <conditionedDefaultValue when="isQuiet" value="true" forceBeforeStop="true"
+                               displayMessage="false"/>
     </option>
     <option name="-q"/>
     <predicate when="base" id="isQuiet">
@@ -105,7 +124,20 @@ std::string const normalForm = R"(<options>
     </predicate>
     <storage name="flags"/>
     <testTweak/>
+    <compute codegenPhase="early">
+      <testCondition option="-v"/>
+      <remove name="-q"/>
+      <set argument="-q" function="last" name="-v,--verbose" value="2">
+        <function name="first" image="a,,b"/>
+        <function name="second"/>
+      </set>
+      <insert argument="-q" name="-v,--verbose"/>
+    </compute>
+    <conditionedDefaultValue when="isQuiet" name="-q" value="on">
+      <testCondition option="-v"/>
+    </conditionedDefaultValue>
     <testRule name="-q"/>
+    <ignore when="isQuiet" name="-q" value="off"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>
