@@ -3,6 +3,7 @@
 #include "descrParser/Errors.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
+#include "descrParser/ResolvedOption.hpp"
 #include "descrParser/TypeRef.hpp"
 
 #include <ostream>
@@ -29,15 +30,7 @@ bool OptionObserver::isInternal() const {
 }
 
 Option const& OptionObserver::resolvedOption() const {
-    if (option) {
-        return *option;
-    }
-    if (!searchedFrom) {
-        throw UnresolvedReferenceError("Option '" + optionName +
-                                       "' is not resolved: it was never plugged into a group.");
-    }
-    throw UnresolvedReferenceError("Option '" + optionName + "' was not found from group '" +
-                                   *searchedFrom + "'.");
+    return requireResolvedOption(option, optionName, searchedFrom);
 }
 
 Type const& OptionObserver::resolvedValueType() const {

@@ -2,6 +2,7 @@
 
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
+#include "descrParser/ResolvedOption.hpp"
 
 #include <ostream>
 
@@ -10,6 +11,7 @@ namespace veltran::options_codegen {
 OptionTransformer::OptionTransformer(std::string const& optionName) : optionName(optionName) {}
 
 void OptionTransformer::setFeatures(Group const* group) {
+    searchedFrom = group->name;
     option = group->getFeature<Option>(optionName, false);
 }
 
@@ -19,6 +21,10 @@ std::ostream& OptionTransformer::display(std::ostream& out) const {
 
 void OptionTransformer::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {
     out.push_back(option);
+}
+
+Option const& OptionTransformer::resolvedOption() const {
+    return requireResolvedOption(option, optionName, searchedFrom);
 }
 
 } // namespace veltran::options_codegen

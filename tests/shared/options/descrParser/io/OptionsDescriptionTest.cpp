@@ -34,11 +34,14 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <testRule when="isQuiet"><testCondition option="-q"/></testRule>
       <messageOverload key="short" value="be verbose"/>
       <testTweak value="1"/>
+      <ignore value="" codegenPhase="parse" when="isQuiet"><testCondition option="-q"/></ignore>
       <messageOverload value="print more" key="long"/>
       <testCollected id="c1"/>
       <excludedBy domain="a,,b" when="isQuiet"><isSet value="yes" name="-q"/></excludedBy>
       <requiredBy><not><testCondition option="-q"/></not></requiredBy>
       <requires when="isQuiet"/>
+      <conditionedDefaultValue displayMessage="yes" value="true" forceBeforeStop=" true"
+                               when="isQuiet"/>
     </option>
     <storage name="flags"/>
     <enum codegenLiteralPrefix="LVL_" caseSensitive="true" name="RoundTripLevel">
@@ -51,6 +54,15 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <literal value="high"/>
     </enum>
     <testTweak/>
+    <compute codegenPhase="early">
+      <remove name="-q"/>
+      <testCondition option="-v"/>
+      <set value="2" function="last" name="-v,--verbose" argument="-q">
+        <function image="a,,b" name="first"/>
+        <function name="second"/>
+      </set>
+      <insert argument="-q" name="-v,--verbose"/>
+    </compute>
     <dependency name="BaseGroup"/>
     <predicate id="isQuiet" when="base">
       <messageOverload key="why" value="quiet mode"/>
@@ -65,6 +77,9 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       </selfContainedSupported>
     </option>
     <mutuallyIncompatible names="-q,-x" when="isQuiet"><testCondition option="-q"/></mutuallyIncompatible>
+    <conditionedDefaultValue value="on" name="-q" when="isQuiet">
+      <testCondition option="-v"/>
+    </conditionedDefaultValue>
     <deprecation substitute="-z" options="-x,-y" level="+2" default="1" abandoned="-w"
                  when="isQuiet">
       <mapping new="b" old="a"/>
@@ -83,6 +98,7 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <combination><criterionValues values=""/></combination>
       <criterionOption kind="message-overload" option="-x"/>
     </dumpedSupported>
+    <ignore name="-q" value="off" when="isQuiet"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <deprecation level="-1" options="-old"/>
@@ -119,10 +135,13 @@ std::string const normalForm = R"(<options>
       <messageOverload key="long" value="print more"/>
       <testRule when="isQuiet"><testCondition option="-q"/></testRule>
       <testTweak value="1"/>
+      <ignore when="isQuiet" codegenPhase="parse" value=""><testCondition option="-q"/></ignore>
       <testCollected id="c1"/>
       <excludedBy when="isQuiet" domain="a,,b"><isSet name="-q" value="false"/></excludedBy>
       <requiredBy><not><testCondition option="-q"/></not></requiredBy>
       <requires when="isQuiet"/>
+      <conditionedDefaultValue when="isQuiet" value="true" forceBeforeStop="true"
+                               displayMessage="false"/>
     </option>
     <option name="-q">
       <selfContainedSupported>
@@ -138,7 +157,19 @@ std::string const normalForm = R"(<options>
     </predicate>
     <storage name="flags"/>
     <testTweak/>
+    <compute codegenPhase="early">
+      <testCondition option="-v"/>
+      <remove name="-q"/>
+      <set argument="-q" function="last" name="-v,--verbose" value="2">
+        <function name="first" image="a,,b"/>
+        <function name="second"/>
+      </set>
+      <insert argument="-q" name="-v,--verbose"/>
+    </compute>
     <mutuallyIncompatible when="isQuiet" names="-q,-x"><testCondition option="-q"/></mutuallyIncompatible>
+    <conditionedDefaultValue when="isQuiet" name="-q" value="on">
+      <testCondition option="-v"/>
+    </conditionedDefaultValue>
     <testRule name="-q"/>
     <requires when="isQuiet" name="-q"><isSet name="-v,--verbose"/></requires>
     <incompatible name="-q">
@@ -151,6 +182,7 @@ std::string const normalForm = R"(<options>
       <criterionOption kind="message-overload" option="-x"/>
       <combination><criterionValues values=""/></combination>
     </dumpedSupported>
+    <ignore when="isQuiet" name="-q" value="off"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>

@@ -22,8 +22,8 @@ template <class Family> std::map<std::string, Family*> const& registryOf() {
     return veltran::util::Dictionary<std::string, Family>::instances();
 }
 
-// The entries of the family's registry under the tags of test elements, which
-// stand beside the library's own elements.
+// The entries of the test elements, whose tags all begin with "test"; the
+// library's own tags are the registry test's concern.
 template <class Family> std::map<std::string, Family*> testEntriesOf() {
     std::map<std::string, Family*> entries;
     for (auto const& [tag, stub] : registryOf<Family>()) {
@@ -59,7 +59,7 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
                                    &TestOptionRule_ODN::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::OptionFeatureClassStub_base*>(
                                     &TestOptionTweak_ODN::getStub_impl())}}));
-    EXPECT_TRUE(registryOf<ActionFamily>().empty());
+    EXPECT_TRUE(testEntriesOf<ActionFamily>().empty());
     // Listed once, after the library's own, which are listed at its load.
     auto const& listed = Collected::instances();
     auto const* const testStub = &TestCollected::getStub_impl();

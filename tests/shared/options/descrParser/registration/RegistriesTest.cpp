@@ -45,17 +45,19 @@ std::set<std::string> tagsOf(std::map<std::string, Family*> const& registry) {
     return tags;
 }
 
-TEST(Registries, AtLoadTheLibraryRegistersItsElements) {
+TEST(Registries, AtLoadTheLibraryRegistersEachElementInItsFamily) {
     EXPECT_EQ(tagsOf(Registry<PredicateFamily>::instances()),
               (std::set<std::string>{"and", "hasValue", "hasValueIn", "isSet", "not", "or",
                                      "predicate"}));
-    EXPECT_TRUE(Registry<ActionFamily>::instances().empty());
+    EXPECT_EQ(tagsOf(Registry<ActionFamily>::instances()),
+              (std::set<std::string>{"insert", "remove", "set"}));
     EXPECT_EQ(tagsOf(Registry<GroupFeatureFamily>::instances()),
-              (std::set<std::string>{"dumpedSupported", "excludedBy", "incompatible",
+              (std::set<std::string>{"compute", "conditionedDefaultValue", "dumpedSupported",
+                                     "excludedBy", "ignore", "incompatible",
                                      "mutuallyIncompatible", "requires"}));
     EXPECT_EQ(tagsOf(Registry<OptionFeatureFamily>::instances()),
-              (std::set<std::string>{"excludedBy", "requiredBy", "requires",
-                                     "selfContainedSupported"}));
+              (std::set<std::string>{"conditionedDefaultValue", "excludedBy", "ignore",
+                                     "requiredBy", "requires", "selfContainedSupported"}));
     EXPECT_EQ(Collected::instances().size(), 1u);
 }
 
