@@ -49,7 +49,7 @@ using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;
 
 namespace {
-constexpr treeBinder::detail::AttributeSite excludeSite{"Exclude", 96, "Exclude_base"};
+constexpr treeBinder::detail::AttributeSite excludeSite{"Exclude.hpp", 96, "Exclude_base"};
 } // namespace
 
 Exclude_base::Attributes::Attributes(WithPredicate_base::Attributes const& condition,

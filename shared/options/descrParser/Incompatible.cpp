@@ -85,9 +85,9 @@ using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;
 
 namespace {
-constexpr treeBinder::detail::AttributeSite incompatibleSite{"Incompatible", 125,
+constexpr treeBinder::detail::AttributeSite incompatibleSite{"Incompatible.hpp", 125,
                                                              "Incompatible_base"};
-constexpr treeBinder::detail::AttributeSite listedOptionSite{"Incompatible", 130,
+constexpr treeBinder::detail::AttributeSite listedOptionSite{"Incompatible.hpp", 130,
                                                              "OptionForIncompatible"};
 } // namespace
 

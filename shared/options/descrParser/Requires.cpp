@@ -39,7 +39,7 @@ using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 
 namespace {
-constexpr treeBinder::detail::AttributeSite requiresSite{"Requires", 57, "Requires_base"};
+constexpr treeBinder::detail::AttributeSite requiresSite{"Requires.hpp", 57, "Requires_base"};
 } // namespace
 
 Requires_base::Attributes::Attributes(WithPredicate_base::Attributes const& condition,

@@ -75,14 +75,7 @@ std::vector<CppHeader> Supported::dependencyRules(GenerationConfig const& config
 }
 
 std::ostream& Supported::generateAdd(std::ostream& out, std::string const& prefix) const {
-    if (!group) {
-        throw UnresolvedReferenceError("Option '" + optionName +
-                                       "' is not resolved: it was never plugged into a group.");
-    }
-    if (!option) {
-        throw UnresolvedReferenceError("Option '" + optionName + "' was not found in group '" +
-                                       group->name + "'.");
-    }
+    auto const& resolved = resolvedOption();
     // Composed apart, so that a criterion that fails leaves `out` untouched.
     std::ostringstream statement;
     statement << prefix << "add_transformation\n        (selfContainedSupported ({";
@@ -90,7 +83,7 @@ std::ostream& Supported::generateAdd(std::ostream& out, std::string const& prefi
         statement << (index == 0 ? "" : ", ");
         criteria[index]->generateCpp(statement, group, prefix);
     }
-    statement << "}, &" << prefix << option->fullAttrPath(group, true) << ")";
+    statement << "}, &" << prefix << resolved.fullAttrPath(group, true) << ")";
     for (auto const& combination : combinations) {
         std::vector<std::string> entries(criteria.size());
         for (std::size_t index = 0; index < entries.size() && index < combination->values.size();

@@ -220,7 +220,7 @@ TEST(Supported, UnresolvedNamesAreReportedWhenPluggedAndRefusedWhenWritten) {
         std::string message;
     };
     Case const cases[] = {
-        {*transformations.at(0), "Option 'far' was not found in group 'SupportedMiss'."},
+        {*transformations.at(0), "Option 'far' was not found from group 'SupportedMiss'."},
         {*transformations.at(1), "Option 'nowhere' was not found from group 'SupportedMiss'."},
     };
     for (auto const& [table, message] : cases) {

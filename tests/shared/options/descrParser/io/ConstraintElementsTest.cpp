@@ -156,15 +156,15 @@ TEST(ConstraintElements, MissingNamesAreWarnedAboutWithTheirShortLocationAndRead
     };
     std::vector<Case> const cases{
         {R"(<excludedBy domain="a"/>)", "excludedBy",
-         "Exclude:96:Attribute 'Exclude_base::name' not found.\n"},
+         "Exclude.hpp:96:Attribute 'Exclude_base::name' not found.\n"},
         {R"(<requires><isSet name="b"/></requires>)", "requires",
-         "Requires:57:Attribute 'Requires_base::name' not found.\n"},
+         "Requires.hpp:57:Attribute 'Requires_base::name' not found.\n"},
         {"<incompatible/>", "incompatible",
-         "Incompatible:125:Attribute 'Incompatible_base::name' not found.\n"},
+         "Incompatible.hpp:125:Attribute 'Incompatible_base::name' not found.\n"},
         {R"(<incompatible><option domain="v"/><option/></incompatible>)", "incompatible",
-         "Incompatible:125:Attribute 'Incompatible_base::name' not found.\n"
-         "Incompatible:130:Attribute 'OptionForIncompatible::name' not found.\n"
-         "Incompatible:130:Attribute 'OptionForIncompatible::name' not found.\n"},
+         "Incompatible.hpp:125:Attribute 'Incompatible_base::name' not found.\n"
+         "Incompatible.hpp:130:Attribute 'OptionForIncompatible::name' not found.\n"
+         "Incompatible.hpp:130:Attribute 'OptionForIncompatible::name' not found.\n"},
         // Optional attributes are silent.
         {R"(<requires name="a"/>)", "requires", ""},
         {R"(<incompatible name="a"><option name="b"/></incompatible>)", "incompatible", ""},
