@@ -47,6 +47,14 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       <literal value="high"/>
     </enum>
     <testTweak/>
+    <replace1 newOptions="-z" codegenPhase="late" oldOptions="-x" when="isQuiet">
+      <valueSpec newValues="b" oldValues="a">
+        <allNewValues>b</allNewValues>
+        <allOldValues>a</allOldValues>
+        <allOldValues>c</allOldValues>
+      </valueSpec>
+      <testCondition option="-x"/>
+    </replace1>
     <dependency name="BaseGroup"/>
     <predicate id="isQuiet" when="base">
       <messageOverload key="why" value="quiet mode"/>
@@ -62,6 +70,7 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
     <testRule name="-q"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
+    <ignoreDefault1 removalDefault="0" deprecated="-old"/>
     <deprecation level="-1" options="-old"/>
     <dependency name="RoundTripCore"/>
   </group>
@@ -105,11 +114,20 @@ std::string const normalForm = R"(<options>
     </predicate>
     <storage name="flags"/>
     <testTweak/>
+    <replace1 when="isQuiet" codegenPhase="late" oldOptions="-x" newOptions="-z">
+      <testCondition option="-x"/>
+      <valueSpec oldValues="a" newValues="b">
+        <allOldValues>a</allOldValues>
+        <allOldValues>c</allOldValues>
+        <allNewValues>b</allNewValues>
+      </valueSpec>
+    </replace1>
     <testRule name="-q"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>
     <deprecation level="65535" options="-old"/>
+    <ignoreDefault1 deprecated="-old" removalDefault="0"/>
   </group>
 </options>
 )";

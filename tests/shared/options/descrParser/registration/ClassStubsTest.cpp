@@ -1,3 +1,5 @@
+#include "descrParser/io/IgnoreDefault1.hpp"
+#include "descrParser/io/Replace1.hpp"
 #include "descrParser/registration/ActionClassStub.hpp"
 #include "support/StderrCapture.hpp"
 #include "support/TestFeatures.hpp"
@@ -25,7 +27,7 @@ using Collected = codegen::registration::ListedInstance<
     codegen::registration::OptionCollectedFeaturesClassStub_base>;
 
 TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
-    // Beside the library's own predicate elements.
+    // Beside the library's own elements.
     auto const predicates = registryOf<PredicateFamily>();
     EXPECT_EQ(predicates.size(), 8u);
     EXPECT_EQ(predicates.at("testCondition"),
@@ -33,6 +35,10 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
                   &TestCondition::getStub_impl()));
     EXPECT_EQ(registryOf<GroupFeatureFamily>(),
               (std::map<std::string, GroupFeatureFamily*>{
+                  {"ignoreDefault1", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
+                                         &codegen::io::IgnoreDefault1::getStub_impl())},
+                  {"replace1", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
+                                   &codegen::io::Replace1::getStub_impl())},
                   {"testRule", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                    &TestGroupRule::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::GroupFeatureClassStub_base*>(

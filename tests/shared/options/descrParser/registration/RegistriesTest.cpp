@@ -35,7 +35,8 @@ std::string holderOf(void const* object) {
     return boost::filesystem::path(info.dli_fname).filename().string();
 }
 
-std::set<std::string> tagsOf(std::map<std::string, PredicateFamily*> const& registry) {
+template <class Family>
+std::set<std::string> tagsOf(std::map<std::string, Family*> const& registry) {
     std::set<std::string> tags;
     for (auto const& [tag, stub] : registry) {
         EXPECT_EQ(stub->key, tag);
@@ -44,12 +45,13 @@ std::set<std::string> tagsOf(std::map<std::string, PredicateFamily*> const& regi
     return tags;
 }
 
-TEST(Registries, AtLoadTheLibraryRegistersThePredicateElementsOnly) {
+TEST(Registries, AtLoadTheLibraryRegistersItsElementTags) {
     EXPECT_EQ(tagsOf(Registry<PredicateFamily>::instances()),
               (std::set<std::string>{"and", "hasValue", "hasValueIn", "isSet", "not", "or",
                                      "predicate"}));
     EXPECT_TRUE(Registry<ActionFamily>::instances().empty());
-    EXPECT_TRUE(Registry<GroupFeatureFamily>::instances().empty());
+    EXPECT_EQ(tagsOf(Registry<GroupFeatureFamily>::instances()),
+              (std::set<std::string>{"ignoreDefault1", "replace1"}));
     EXPECT_TRUE(Registry<OptionFeatureFamily>::instances().empty());
     EXPECT_TRUE(Collected::instances().empty());
 }
