@@ -52,23 +52,8 @@ public:
     std::vector<std::shared_ptr<Option const>> options;
 
 protected:
-    std::string resolvedTuple() const {
-        requireResolved(optionNames, options, group);
-        return optionTuple(options, group, "");
-    }
+    std::string optionsTuple() const { return resolvedTuple(optionNames, options, group, ""); }
 };
-
-// The condition's headers after the deprecation headers. The condition was
-// plugged by the deprecation, whose object it is.
-std::vector<CppHeader> withConditionHeaders(std::vector<CppHeader> headers,
-                                            std::shared_ptr<Predicate> const& predicate,
-                                            GenerationConfig const& config) {
-    if (predicate) {
-        auto const conditionHeaders = predicate->dependencyRules(config);
-        headers.insert(headers.end(), conditionHeaders.begin(), conditionHeaders.end());
-    }
-    return headers;
-}
 
 // {{"a"}, {"b"}}: each abandoned value in braces of its own.
 std::string abandonedList(std::vector<std::string> const& values) {
@@ -87,7 +72,7 @@ public:
           abandoned(abandoned) {}
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
+        auto const tuple = optionsTuple();
         return out << "add_constraint (deprecation::make_WarnAbandoned1\n"
                       "                      ("
                    << tuple << ",\n                       " << abandonedList(abandoned) << "));\n";
@@ -104,7 +89,7 @@ public:
           abandoned(abandoned) {}
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
+        auto const tuple = optionsTuple();
         return out << "add_constraint (deprecation::make_ErrorAbandoned2\n(" << tuple << ", "
                    << abandonedList(abandoned) << "));\n";
     }
@@ -119,7 +104,7 @@ public:
           defaultValue(defaultValue) {}
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
+        auto const tuple = optionsTuple();
         return out << "add_constraint (deprecation::make_RemovalForDefault2\n"
                       "                      ("
                    << tuple << ", {\"" << defaultValue << "\"}));\n";
@@ -139,11 +124,11 @@ public:
           predicate(predicate), values(values) {}
 
     std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const override {
-        return withConditionHeaders(DeprecationFeature::dependencyRules(config), predicate, config);
+        return DeprecationFeature::dependencyRules(config, predicate);
     }
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
+        auto const tuple = optionsTuple();
         return out << "add_constraint (deprecation::make_Forbid3 ("
                    << predicateCpp(predicate, group, "") << ", " << tuple << ", {"
                    << join(values, ", ") << "}));\n";
@@ -171,7 +156,7 @@ public:
     }
 
     std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const override {
-        return withConditionHeaders(DeprecationFeature::dependencyRules(config), predicate, config);
+        return DeprecationFeature::dependencyRules(config, predicate);
     }
 
     std::shared_ptr<Predicate> const predicate;
@@ -179,9 +164,8 @@ public:
     std::vector<std::shared_ptr<Option const>> substitutes;
 
 protected:
-    std::string resolvedSubstituteTuple() const {
-        requireResolved(substituteNames, substitutes, group);
-        return optionTuple(substitutes, group, "");
+    std::string substitutesTuple() const {
+        return resolvedTuple(substituteNames, substitutes, group, "");
     }
 };
 
@@ -196,8 +180,8 @@ public:
           newValues(newValues) {}
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
-        auto const substituteTuple = resolvedSubstituteTuple();
+        auto const tuple = optionsTuple();
+        auto const substituteTuple = substitutesTuple();
         return out << "{\n        auto exclude = optionDeprecationExclude\n          ("
                    << predicateCpp(predicate, group, "") << ",\n           " << tuple << ", "
                    << valueSetWithQuote(oldValues) << ",\n           " << substituteTuple << ", "
@@ -221,8 +205,8 @@ public:
         : SubstituteDeprecationConstraint(predicate, options, substitutes), mapping(mapping) {}
 
     std::ostream& generateAdd(std::ostream& out) const override {
-        auto const tuple = resolvedTuple();
-        auto const substituteTuple = resolvedSubstituteTuple();
+        auto const tuple = optionsTuple();
+        auto const substituteTuple = substitutesTuple();
         std::vector<std::string> entries;
         for (auto const& [oldValue, newValue] : mapping) {
             entries.push_back("{" + splitValues(oldValue) + ",\n         " + splitValues(newValue) +
@@ -487,13 +471,11 @@ std::string const& Deprecation::className() const {
 }
 
 void Deprecation::setDeprecationKind(std::ostream& out, std::string const& prefix) const {
-    DeprecationFeature::requireResolved(optionNames, options, group);
-    auto const tuple = DeprecationFeature::optionTuple(options, group, prefix);
-    std::string kind = "DeprecationKind::OLD";
-    if (substituteNames) {
-        DeprecationFeature::requireResolved(*substituteNames, *substitutes, group);
-        kind = DeprecationFeature::optionTuple(*substitutes, group, prefix);
-    }
+    auto const tuple = DeprecationFeature::resolvedTuple(optionNames, options, group, prefix);
+    auto const kind =
+        substituteNames
+            ? DeprecationFeature::resolvedTuple(*substituteNames, *substitutes, group, prefix)
+            : std::string("DeprecationKind::OLD");
     out << "      setDeprecationKind (" << tuple << ",\n" << std::string(26, ' ') << kind << ");\n";
 }
 

@@ -73,9 +73,10 @@ DeprecationFeature::optionList2string(std::vector<std::shared_ptr<Option const>>
     return boost::algorithm::join(names, ",");
 }
 
-void DeprecationFeature::requireResolved(std::vector<std::string> const& names,
-                                         std::vector<std::shared_ptr<Option const>> const& options,
-                                         Group const* group) {
+std::string
+DeprecationFeature::resolvedTuple(std::vector<std::string> const& names,
+                                  std::vector<std::shared_ptr<Option const>> const& options,
+                                  Group const* group, std::string const& prefix) {
     for (std::size_t i = 0; i < names.size(); ++i) {
         if (i < options.size() && options[i]) {
             continue;
@@ -87,10 +88,22 @@ void DeprecationFeature::requireResolved(std::vector<std::string> const& names,
         throw UnresolvedReferenceError("Option '" + names[i] + "' was not found from group '" +
                                        group->name + "'.");
     }
+    return optionTuple(options, group, prefix);
 }
 
 std::vector<CppHeader> DeprecationFeature::dependencyRules(GenerationConfig const&) const {
     return {coreModule() / "Deprecation.hpp", coreModule() / "OptionFactoryTuple.hpp"};
+}
+
+std::vector<CppHeader>
+DeprecationFeature::dependencyRules(GenerationConfig const& config,
+                                    std::shared_ptr<Predicate> const& condition) const {
+    auto headers = dependencyRules(config);
+    if (condition) {
+        auto const conditionHeaders = condition->dependencyRules(config);
+        headers.insert(headers.end(), conditionHeaders.begin(), conditionHeaders.end());
+    }
+    return headers;
 }
 
 std::vector<std::shared_ptr<Option const>>

@@ -27,8 +27,7 @@ public:
     static std::string valueSet(std::set<std::string> const& values);
     // "OptionFactoryTuple_t ({&path, ...})", each path written for code of
     // `group` after `prefix`. Throws UnresolvedReferenceError for an empty
-    // entry; callers that know the names check them first with
-    // requireResolved, which names the option.
+    // entry; resolvedTuple, which knows the names, names the option.
     static std::string optionTuple(std::vector<std::shared_ptr<Option const>> const& options,
                                    Group const* group, std::string const& prefix);
     // Empty without a condition, else its display text followed by "-".
@@ -41,11 +40,12 @@ public:
     // The options' names joined by ",".
     static std::string optionList2string(std::vector<std::shared_ptr<Option const>> const& options);
 
-    // Throws UnresolvedReferenceError naming the first of `names` whose entry
-    // in `options` is empty, and the group it was searched from.
-    static void requireResolved(std::vector<std::string> const& names,
-                                std::vector<std::shared_ptr<Option const>> const& options,
-                                Group const* group);
+    // The option tuple of `options`, resolved from `names` one by one. Throws
+    // UnresolvedReferenceError naming the first name whose entry is empty,
+    // and the group it was searched from.
+    static std::string resolvedTuple(std::vector<std::string> const& names,
+                                     std::vector<std::shared_ptr<Option const>> const& options,
+                                     Group const* group, std::string const& prefix);
 
     // Each name looked up among the options of `group` only; a miss is
     // reported and leaves an empty entry.
@@ -55,6 +55,9 @@ public:
     // The runtime's deprecation headers under the core root, whatever the
     // target language.
     std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const;
+    // The same, then the condition's headers when there is a condition.
+    std::vector<CppHeader> dependencyRules(GenerationConfig const& config,
+                                           std::shared_ptr<Predicate> const& condition) const;
 };
 
 } // namespace veltran::options_codegen

@@ -34,9 +34,4 @@ std::ostream& DeprecationTransformation::generateAdd(std::ostream& out, std::str
     return out;
 }
 
-std::string DeprecationTransformation::resolvedTuple(std::string const& prefix) const {
-    requireResolved(optionNames, options, group);
-    return optionTuple(options, group, prefix);
-}
-
 } // namespace veltran::options_codegen

@@ -28,10 +28,6 @@ public:
     std::vector<std::string> const optionNames;
     // One entry per name; empty until plugged, or when the name is not found.
     std::vector<std::shared_ptr<Option const>> options;
-
-protected:
-    // The option tuple of the deprecated options, for code of the own group.
-    std::string resolvedTuple(std::string const& prefix) const;
 };
 
 } // namespace veltran::options_codegen

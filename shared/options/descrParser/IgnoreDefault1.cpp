@@ -10,7 +10,7 @@ IgnoreDefault1::IgnoreDefault1(std::vector<std::string> const& options,
       defaultValue(defaultValue) {}
 
 std::ostream& IgnoreDefault1::generateAdd(std::ostream& out, std::string const& prefix) const {
-    auto const tuple = resolvedTuple(prefix);
+    auto const tuple = resolvedTuple(optionNames, options, group, prefix);
     return out << prefix << "add_transformation (deprecation::make_IgnoreDefault1\n(" << tuple
                << ", {\"" << defaultValue << "\"}));\n";
 }

@@ -67,18 +67,12 @@ void Replace1::graphDependencies(std::vector<std::shared_ptr<Feature const>>& ou
 }
 
 std::vector<CppHeader> Replace1::dependencyRules(GenerationConfig const& config) const {
-    auto headers = DeprecationFeature::dependencyRules(config);
-    if (predicate) {
-        auto const conditionHeaders = predicate->dependencyRules(config);
-        headers.insert(headers.end(), conditionHeaders.begin(), conditionHeaders.end());
-    }
-    return headers;
+    return DeprecationFeature::dependencyRules(config, predicate);
 }
 
 std::ostream& Replace1::generateAdd(std::ostream& out, std::string const& prefix) const {
-    auto const oldTuple = resolvedTuple(prefix);
-    requireResolved(newOptionNames, newOptions, group);
-    auto const newTuple = optionTuple(newOptions, group, prefix);
+    auto const oldTuple = resolvedTuple(optionNames, options, group, prefix);
+    auto const newTuple = resolvedTuple(newOptionNames, newOptions, group, prefix);
     auto const condition = predicateCpp(predicate, group, prefix);
 
     out << prefix << "add_transformation\n        (deprecation::make_Replace1\n         ("

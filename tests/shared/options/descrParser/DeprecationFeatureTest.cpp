@@ -51,20 +51,21 @@ TEST(DeprecationFeature, OptionTupleWritesEachPathAfterThePrefixForTheAskingGrou
     }
 }
 
-TEST(DeprecationFeature, RequireResolvedNamesTheFirstMissingOptionAndTheGroup) {
+TEST(DeprecationFeature, ResolvedTupleNamesTheFirstMissingOptionAndTheGroup) {
     auto const group = makeGroup("ResolvedCheck");
     Options const options{makeOption("kept"), nullptr, nullptr};
     std::vector<std::string> const names{"kept", "lost", "later"};
 
-    DeprecationFeature::requireResolved({"kept"}, {options[0]}, group.get());
+    EXPECT_EQ(DeprecationFeature::resolvedTuple({"kept"}, {options[0]}, group.get(), "p."),
+              "OptionFactoryTuple_t ({&p.kept_})");
     try {
-        DeprecationFeature::requireResolved(names, options, group.get());
+        DeprecationFeature::resolvedTuple(names, options, group.get(), "");
         FAIL() << "no exception";
     } catch (UnresolvedReferenceError const& error) {
         EXPECT_STREQ(error.what(), "Option 'lost' was not found from group 'ResolvedCheck'.");
     }
     try {
-        DeprecationFeature::requireResolved(names, options, nullptr);
+        DeprecationFeature::resolvedTuple(names, options, nullptr, "");
         FAIL() << "no exception";
     } catch (UnresolvedReferenceError const& error) {
         EXPECT_STREQ(error.what(),
