@@ -2,7 +2,6 @@
 
 #include "descrParser/Constraint.hpp"
 #include "descrParser/CppModule.hpp"
-#include "descrParser/Deprecation.hpp"
 #include "descrParser/Enum.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Group.hpp"
@@ -139,30 +138,15 @@ void writeDefinition(std::ostream& out, PredicateDefinition const& definition) {
     writeBlock(out, "", definition.generateSml());
 }
 
-void writeDeprecation(std::ostream& out, DeprecationPiece const& deprecation) {
-    out << "    deprecation " << deprecation.label << "\n"
-        << "      kind:\n";
-    writeBlock(out, "  ", deprecation.kind);
-}
-
-// A section lists model objects, held shared, or plain pieces.
-template <class T> T const& itself(std::shared_ptr<T> const& entry) {
-    return *entry;
-}
-template <class T> T const& itself(T const& entry) {
-    return entry;
-}
-
 template <class List, class Write>
 void writeSection(std::ostream& out, std::string const& title, List const& list, Write write) {
     out << "  " << title << ":" << (list.empty() ? " (none)" : "") << "\n";
     for (auto const& entry : list) {
-        write(out, itself(entry));
+        write(out, *entry);
     }
 }
 
-void writeGroup(std::ostream& out, Group const& group,
-                std::vector<DeprecationPiece> const& deprecations) {
+void writeGroup(std::ostream& out, Group const& group) {
     auto const init = [&](bool factory) {
         return "(" + boost::algorithm::join(group.superClassInit(factory), ", ") + ")";
     };
@@ -174,7 +158,6 @@ void writeGroup(std::ostream& out, Group const& group,
         << "  header stem: " << group.getCppHeaderFullStem(headerRoot) << "\n";
     writeSection(out, "enums", group.enums, writeEnum);
     writeSection(out, "options", group.options, writeOption);
-    writeSection(out, "deprecations", deprecations, writeDeprecation);
     writeSection(out, "constraints", group.constraints, writeConstraint);
     writeSection(out, "transformations", group.transformations, writeTransformation);
     writeSection(out, "predicate definitions", group.predicates, writeDefinition);
@@ -182,25 +165,9 @@ void writeGroup(std::ostream& out, Group const& group,
 
 } // namespace
 
-DeprecationPieces collectDeprecations(OptionsDescription const& description) {
-    DeprecationPieces pieces;
+void writePieces(std::ostream& out, OptionsDescription const& description) {
     for (auto const& group : description.groups) {
-        auto& own = pieces[group->name];
-        for (auto const& deprecation : group->deprecations) {
-            std::ostringstream kind;
-            deprecation->setDeprecationKind(kind, "");
-            own.push_back({deprecation->label, kind.str()});
-        }
-    }
-    return pieces;
-}
-
-void writePieces(std::ostream& out, OptionsDescription const& description,
-                 DeprecationPieces const& deprecations) {
-    for (auto const& group : description.groups) {
-        auto const own = deprecations.find(group->name);
-        writeGroup(out, *group,
-                   own == deprecations.end() ? std::vector<DeprecationPiece>{} : own->second);
+        writeGroup(out, *group);
         out << "\n";
     }
 }

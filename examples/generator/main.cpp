@@ -77,15 +77,13 @@ std::shared_ptr<codegen::io::OptionsDescription> readDescription(std::string con
 }
 
 // The set-up sequence, in the order the library requires: plugging before
-// expansion, both before any text is asked for. The deprecations are asked
-// for their pieces in between, while they exist.
-example::DeprecationPieces setUp(codegen::OptionsDescription const& description) {
+// expansion, both before any text is asked for.
+void setUp(codegen::OptionsDescription const& description) {
     description.connectGroups();
     description.link();
     for (auto const& group : description.groups) {
         group->plugFeatures<codegen::Feature>();
     }
-    auto deprecations = example::collectDeprecations(description);
     for (auto const& group : description.groups) {
         group->expandFeatures();
     }
@@ -93,17 +91,16 @@ example::DeprecationPieces setUp(codegen::OptionsDescription const& description)
     for (auto const& group : description.groups) {
         group->collectFeatures(container);
     }
-    return deprecations;
 }
 
 int run(Arguments const& arguments) {
     auto const schema = readDescription(arguments.description);
     auto const description = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    auto const deprecations = setUp(*description);
+    setUp(*description);
     if (arguments.dot) {
         example::writeGraph(std::cout, *description);
     } else {
-        example::writePieces(std::cout, *description, deprecations);
+        example::writePieces(std::cout, *description);
     }
     std::cout << std::flush;
     return 0;
