@@ -1,10 +1,9 @@
-#include "descrParser/io/IgnoreDefault1.hpp"
-#include "descrParser/io/Replace1.hpp"
 #include "descrParser/registration/ActionClassStub.hpp"
 #include "support/StderrCapture.hpp"
 #include "support/TestFeatures.hpp"
 #include "support/TreeText.hpp"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
@@ -23,6 +22,18 @@ template <class Family> std::map<std::string, Family*> const& registryOf() {
     return veltran::util::Dictionary<std::string, Family>::instances();
 }
 
+// The entries of the family's registry under the tags of test elements, which
+// stand beside the library's own elements.
+template <class Family> std::map<std::string, Family*> testEntriesOf() {
+    std::map<std::string, Family*> entries;
+    for (auto const& [tag, stub] : registryOf<Family>()) {
+        if (tag.rfind("test", 0) == 0) {
+            entries.emplace(tag, stub);
+        }
+    }
+    return entries;
+}
+
 using Collected = codegen::registration::ListedInstance<
     codegen::registration::OptionCollectedFeaturesClassStub_base>;
 
@@ -33,17 +44,13 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
     EXPECT_EQ(predicates.at("testCondition"),
               const_cast<codegen::registration::PredicateClassStub_base*>(
                   &TestCondition::getStub_impl()));
-    EXPECT_EQ(registryOf<GroupFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<GroupFeatureFamily>(),
               (std::map<std::string, GroupFeatureFamily*>{
-                  {"ignoreDefault1", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
-                                         &codegen::io::IgnoreDefault1::getStub_impl())},
-                  {"replace1", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
-                                   &codegen::io::Replace1::getStub_impl())},
                   {"testRule", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                    &TestGroupRule::getStub_impl())},
                   {"testTweak", const_cast<codegen::registration::GroupFeatureClassStub_base*>(
                                     &TestGroupTweak::getStub_impl())}}));
-    EXPECT_EQ(registryOf<OptionFeatureFamily>(),
+    EXPECT_EQ(testEntriesOf<OptionFeatureFamily>(),
               (std::map<std::string, OptionFeatureFamily*>{
                   {"testCollected",
                    const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
@@ -53,10 +60,12 @@ TEST(ClassStubs, AtLoadEachStubIsRegisteredUnderItsTagInItsFamily) {
                   {"testTweak", const_cast<codegen::registration::OptionFeatureClassStub_base*>(
                                     &TestOptionTweak_ODN::getStub_impl())}}));
     EXPECT_TRUE(registryOf<ActionFamily>().empty());
-    EXPECT_EQ(Collected::instances(),
-              std::list<codegen::registration::OptionCollectedFeaturesClassStub_base*>{
-                  const_cast<codegen::registration::OptionCollectedFeaturesClassStub_base*>(
-                      &TestCollected::getStub_impl())});
+    // Listed once, after the library's own, which are listed at its load.
+    auto const& listed = Collected::instances();
+    auto const* const testStub = &TestCollected::getStub_impl();
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), testStub), 1);
+    ASSERT_FALSE(listed.empty());
+    EXPECT_EQ(listed.back(), testStub);
 }
 
 TEST(ClassStubs, EveryObjectOfAClassHasTheOneStubOfItsTag) {
@@ -161,7 +170,7 @@ TEST(ClassStubs, CollectedStubBuildsAllNodesOfItsOptionTogether) {
     std::vector<std::shared_ptr<codegen::registration::OptionFeature>> const nodes{
         std::make_shared<TestCollected>(TestCollected::Attributes{std::string("1")}),
         std::make_shared<TestCollected>(TestCollected::Attributes{std::string("2")})};
-    auto const& stub = *Collected::instances().front();
+    auto const& stub = TestCollected::getStub_impl();
 
     stub.build(constraints, transformations, "-a", nodes);
     stub.build(constraints, transformations, "-b", {});
