@@ -80,8 +80,9 @@ TEST(ExampleGenerator, StopsWithOneLineAfterTheLibrarysReports) {
         std::string err;
     };
     std::vector<Case> const cases{
-        {R"(<options><group name="G" exportPrefix="g"><deprecation level="1" options="-a"/></group></options>)",
-         "options-generator-example: Group 'G': deprecations are not built yet\n"},
+        {R"(<options><group name="G" exportPrefix="g"><deprecation level="two" options="-a"/></group></options>)",
+         "options-generator-example: bad lexical cast: source type value could not be interpreted "
+         "as target\n"},
         {R"(<options><group name="G" exportPrefix="g"><requiredBy when="p"/></group></options>)",
          "Some data remain for class '" + groupId +
              "':\n\t- requiredBy\n"

@@ -8,6 +8,7 @@
 #include "descrParser/PredicateDefinition.hpp"
 #include "descrParser/Storage.hpp"
 #include "descrParser/Transformation.hpp"
+#include "descrParser/factory/Deprecation.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
 #include "descrParser/io/OptionsDescription.hpp"
 
@@ -146,11 +147,7 @@ template <> std::shared_ptr<Group> build<io::Group>(io::Group const& node) {
     }
 
     auto const predicates = buildAll(node.predicates);
-    // Refused rather than dropped, until deprecations can be built.
-    if (!node.deprecations.empty()) {
-        throw IncompleteElementError("Group '" + node.name + "': deprecations are not built yet");
-    }
-    std::vector<std::shared_ptr<Deprecation>> const deprecations;
+    auto const deprecations = buildAll(node.deprecations);
     auto const options = buildAll(node.options);
     auto const enums = buildAll(node.enums);
 

@@ -45,10 +45,9 @@ build<io::OptionsDescription>(io::OptionsDescription const& node);
 
 // Resolves the groups the group sees (an unknown one is reported, and
 // std::out_of_range reaches the caller), builds its storages, lets the stub of
-// every feature element build it, builds its predicate definitions, options
-// and enums, and creates the group, which registers itself by name. Throws
-// IncompleteElementError for a group holding deprecations, which are not
-// built yet.
+// every feature element build it, builds its predicate definitions,
+// deprecations, options and enums, and creates the group, which registers
+// itself by name.
 template <> std::shared_ptr<Group> build<io::Group>(io::Group const& node);
 
 template <> std::shared_ptr<Option> build<io::Option>(io::Option const& node);

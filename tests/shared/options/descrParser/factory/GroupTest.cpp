@@ -1,5 +1,6 @@
 #include "descrParser/Group.hpp"
 
+#include "descrParser/Deprecation.hpp"
 #include "descrParser/Enum.hpp"
 #include "descrParser/Errors.hpp"
 #include "descrParser/Literal.hpp"
@@ -257,17 +258,19 @@ TEST_F(GroupBuild, EmptyRootGivesADescriptionWithoutGroupsAndLeavesTheRegistryAl
     EXPECT_EQ(Group::allKeys(), before);
 }
 
-TEST_F(GroupBuild, GroupHoldingADeprecationIsRefused) {
-    auto const before = Group::allKeys();
-    try {
-        build(R"(<options><group name="Deprecating" exportPrefix="d">
-            <deprecation level="1" options="-a"/>
-        </group></options>)");
-        FAIL() << "no exception";
-    } catch (IncompleteElementError const& error) {
-        EXPECT_STREQ(error.what(), "Group 'Deprecating': deprecations are not built yet");
-    }
-    EXPECT_EQ(Group::allKeys(), before);
+TEST_F(GroupBuild, DeprecationsAreBuiltInDocumentOrderAndKeptUntilExpansion) {
+    auto const description = build(R"(<options><group name="Deprecating" exportPrefix="d">
+        <option name="-a"/>
+        <deprecation level="2" options="-a"/>
+        <deprecation level="1" options="-b,-c"/>
+    </group></options>)");
+    auto const& group = *description->groups.at(0);
+
+    ASSERT_EQ(group.deprecations.size(), 2u);
+    EXPECT_EQ(group.deprecations[0]->level, 2);
+    EXPECT_EQ(group.deprecations[1]->optionNames, (std::vector<std::string>{"-b", "-c"}));
+    EXPECT_EQ(group.features.at(0), group.deprecations[0]);
+    EXPECT_EQ(group.features.at(1), group.deprecations[1]);
 }
 
 TEST_F(GroupBuild, EmptyEntriesOfSchemaObjectsMadeInCodeAreRefused) {

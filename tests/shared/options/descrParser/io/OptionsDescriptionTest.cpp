@@ -63,6 +63,14 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
       </set>
       <insert argument="-q" name="-v,--verbose"/>
     </compute>
+    <replace1 newOptions="-z" codegenPhase="late" oldOptions="-x" when="isQuiet">
+      <valueSpec newValues="b" oldValues="a">
+        <allNewValues>b</allNewValues>
+        <allOldValues>a</allOldValues>
+        <allOldValues>c</allOldValues>
+      </valueSpec>
+      <testCondition option="-x"/>
+    </replace1>
     <dependency name="BaseGroup"/>
     <predicate id="isQuiet" when="base">
       <messageOverload key="why" value="quiet mode"/>
@@ -101,6 +109,7 @@ std::string const description = R"(<?xml version="1.0" encoding="utf-8"?>
     <ignore name="-q" value="off" when="isQuiet"/>
   </group>
   <group name="RoundTripExtra" exportPrefix="">
+    <ignoreDefault1 removalDefault="0" deprecated="-old"/>
     <deprecation level="-1" options="-old"/>
     <dependency name="RoundTripCore"/>
   </group>
@@ -166,6 +175,14 @@ std::string const normalForm = R"(<options>
       </set>
       <insert argument="-q" name="-v,--verbose"/>
     </compute>
+    <replace1 when="isQuiet" codegenPhase="late" oldOptions="-x" newOptions="-z">
+      <testCondition option="-x"/>
+      <valueSpec oldValues="a" newValues="b">
+        <allOldValues>a</allOldValues>
+        <allOldValues>c</allOldValues>
+        <allNewValues>b</allNewValues>
+      </valueSpec>
+    </replace1>
     <mutuallyIncompatible when="isQuiet" names="-q,-x"><testCondition option="-q"/></mutuallyIncompatible>
     <conditionedDefaultValue when="isQuiet" name="-q" value="on">
       <testCondition option="-v"/>
@@ -187,6 +204,7 @@ std::string const normalForm = R"(<options>
   <group name="RoundTripExtra" exportPrefix="">
     <dependency name="RoundTripCore"/>
     <deprecation level="65535" options="-old"/>
+    <ignoreDefault1 deprecated="-old" removalDefault="0"/>
   </group>
 </options>
 )";

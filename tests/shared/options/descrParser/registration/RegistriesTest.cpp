@@ -53,8 +53,8 @@ TEST(Registries, AtLoadTheLibraryRegistersEachElementInItsFamily) {
               (std::set<std::string>{"insert", "remove", "set"}));
     EXPECT_EQ(tagsOf(Registry<GroupFeatureFamily>::instances()),
               (std::set<std::string>{"compute", "conditionedDefaultValue", "dumpedSupported",
-                                     "excludedBy", "ignore", "incompatible",
-                                     "mutuallyIncompatible", "requires"}));
+                                     "excludedBy", "ignore", "ignoreDefault1", "incompatible",
+                                     "mutuallyIncompatible", "replace1", "requires"}));
     EXPECT_EQ(tagsOf(Registry<OptionFeatureFamily>::instances()),
               (std::set<std::string>{"conditionedDefaultValue", "excludedBy", "ignore",
                                      "requiredBy", "requires", "selfContainedSupported"}));
