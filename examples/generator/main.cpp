@@ -8,9 +8,7 @@
 
 #include "Graph.hpp"
 #include "Pieces.hpp"
-#include "descrParser/Feature.hpp"
-#include "descrParser/FeatureContainer.hpp"
-#include "descrParser/Group.hpp"
+#include "SetUp.hpp"
 #include "descrParser/OptionsDescription.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
 #include "descrParser/io/ElementReading.hpp"
@@ -76,27 +74,10 @@ std::shared_ptr<codegen::io::OptionsDescription> readDescription(std::string con
     return description;
 }
 
-// The set-up sequence, in the order the library requires: plugging before
-// expansion, both before any text is asked for.
-void setUp(codegen::OptionsDescription const& description) {
-    description.connectGroups();
-    description.link();
-    for (auto const& group : description.groups) {
-        group->plugFeatures<codegen::Feature>();
-    }
-    for (auto const& group : description.groups) {
-        group->expandFeatures();
-    }
-    codegen::FeatureContainer container;
-    for (auto const& group : description.groups) {
-        group->collectFeatures(container);
-    }
-}
-
 int run(Arguments const& arguments) {
     auto const schema = readDescription(arguments.description);
     auto const description = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    setUp(*description);
+    example::setUp(*description);
     if (arguments.dot) {
         example::writeGraph(std::cout, *description);
     } else {

@@ -1,5 +1,29 @@
+#include "descrParser/ConditionedDefaultValue.hpp"
+#include "descrParser/Exclude.hpp"
+#include "descrParser/Ignore.hpp"
+#include "descrParser/Incompatible.hpp"
+#include "descrParser/MutuallyIncompatible.hpp"
+#include "descrParser/Requires.hpp"
+#include "descrParser/io/And.hpp"
+#include "descrParser/io/Computation.hpp"
+#include "descrParser/io/ConditionedDefaultValue.hpp"
+#include "descrParser/io/DumpedSupported.hpp"
 #include "descrParser/io/Group.hpp"
+#include "descrParser/io/HasValue.hpp"
+#include "descrParser/io/HasValueIn.hpp"
+#include "descrParser/io/Ignore.hpp"
+#include "descrParser/io/IgnoreDefault1.hpp"
+#include "descrParser/io/Insert.hpp"
+#include "descrParser/io/IsSet.hpp"
+#include "descrParser/io/Not.hpp"
 #include "descrParser/io/Option.hpp"
+#include "descrParser/io/Or.hpp"
+#include "descrParser/io/PredicateReference.hpp"
+#include "descrParser/io/Remove.hpp"
+#include "descrParser/io/Replace1.hpp"
+#include "descrParser/io/RequiredBy.hpp"
+#include "descrParser/io/SelfContainedSupported.hpp"
+#include "descrParser/io/Set.hpp"
 #include "descrParser/registration/ActionClassStub.hpp"
 #include "descrParser/registration/GroupFeatureClassStub.hpp"
 #include "descrParser/registration/OptionCollectedFeaturesClassStub.hpp"
@@ -12,6 +36,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +84,54 @@ TEST(Registries, AtLoadTheLibraryRegistersEachElementInItsFamily) {
               (std::set<std::string>{"conditionedDefaultValue", "excludedBy", "ignore",
                                      "requiredBy", "requires", "selfContainedSupported"}));
     EXPECT_EQ(Collected::instances().size(), 1u);
+}
+
+// Each tag stands for the one stub of its class, whatever registry it is in.
+template <class Family> std::map<std::string, void const*> stubsOf() {
+    std::map<std::string, void const*> stubs;
+    for (auto const& [tag, stub] : Registry<Family>::instances()) {
+        stubs.emplace(tag, stub);
+    }
+    return stubs;
+}
+
+TEST(Registries, EveryTagStandsForTheStubOfItsClass) {
+    using Stubs = std::map<std::string, void const*>;
+    EXPECT_EQ(stubsOf<PredicateFamily>(),
+              (Stubs{{"and", &codegen::io::And::getStub_impl()},
+                     {"hasValue", &codegen::io::HasValue::getStub_impl()},
+                     {"hasValueIn", &codegen::io::HasValueIn::getStub_impl()},
+                     {"isSet", &codegen::io::IsSet::getStub_impl()},
+                     {"not", &codegen::io::Not::getStub_impl()},
+                     {"or", &codegen::io::Or::getStub_impl()},
+                     {"predicate", &codegen::io::PredicateReference::getStub_impl()}}));
+    EXPECT_EQ(stubsOf<ActionFamily>(), (Stubs{{"insert", &codegen::io::Insert::getStub_impl()},
+                                              {"remove", &codegen::io::Remove::getStub_impl()},
+                                              {"set", &codegen::io::Set::getStub_impl()}}));
+    EXPECT_EQ(
+        stubsOf<GroupFeatureFamily>(),
+        (Stubs{{"compute", &codegen::io::Computation::getStub_impl()},
+               {"conditionedDefaultValue", &codegen::io::ConditionedDefaultValue::getStub_impl()},
+               {"dumpedSupported", &codegen::io::DumpedSupported::getStub_impl()},
+               {"excludedBy", &codegen::io::Exclude::getStub_impl()},
+               {"ignore", &codegen::io::Ignore::getStub_impl()},
+               {"ignoreDefault1", &codegen::io::IgnoreDefault1::getStub_impl()},
+               {"incompatible", &codegen::io::Incompatible::getStub_impl()},
+               {"mutuallyIncompatible", &codegen::io::MutuallyIncompatible::getStub_impl()},
+               {"replace1", &codegen::io::Replace1::getStub_impl()},
+               {"requires", &codegen::io::Requires::getStub_impl()}}));
+    EXPECT_EQ(
+        stubsOf<OptionFeatureFamily>(),
+        (Stubs{
+            {"conditionedDefaultValue", &codegen::io::ConditionedDefaultValue_ODN::getStub_impl()},
+            {"excludedBy", &codegen::io::Exclude_ODN::getStub_impl()},
+            {"ignore", &codegen::io::Ignore_ODN::getStub_impl()},
+            {"requiredBy", &codegen::io::RequiredBy_ODN::getStub_impl()},
+            {"requires", &codegen::io::Requires_ODN::getStub_impl()},
+            {"selfContainedSupported", &codegen::io::SelfContainedSupported::getStub_impl()}}));
+    EXPECT_EQ(
+        std::vector<void const*>(Collected::instances().begin(), Collected::instances().end()),
+        std::vector<void const*>{&codegen::io::SelfContainedSupported::getStub_impl()});
 }
 
 TEST(Registries, ExcludedKeysAreTheMemberTagsOfTheOwner) {
