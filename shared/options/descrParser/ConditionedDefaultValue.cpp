@@ -63,7 +63,7 @@ std::ostream& ConditionedDefaultValue::generateAdd(std::ostream& out,
                                                    std::string const& prefix) const {
     if (!predicate) {
         throw IncompleteElementError("The conditioned default value of option '" + optionName +
-                                     "' has no condition.");
+                                     "'" + inGroup(group) + " has no condition.");
     }
     std::string text = prefix + "add_transformation\n        " + (phase ? "(" : "") +
                        "(new ConditionedDefaultValue\n         (&" + prefix +

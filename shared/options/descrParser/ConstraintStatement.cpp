@@ -17,7 +17,8 @@ std::ostream& writeNewConstraint(std::ostream& out, ConstraintWithPredicate cons
     auto const path = observer.resolvedOption().fullAttrPath(constraint.group, true);
     if (!constraint.predicate) {
         throw IncompleteElementError("Constraint '" + constraint.className() + "' of option '" +
-                                     observer.optionName + "' has no condition.");
+                                     observer.optionName + "'" + inGroup(constraint.group) +
+                                     " has no condition.");
     }
     auto const condition = constraint.predicate->generateCpp(constraint.group, "");
     out << "add_constraint\n        (new " << constraint.className() << "\n         (&" << path

@@ -1,8 +1,15 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 namespace veltran::options_codegen {
+
+class Group;
+
+// " in group 'G'", naming where a refused object stands, or nothing while it
+// is not plugged into a group.
+std::string inGroup(Group const* group);
 
 // Raised when generated text needs what a name or type text should have
 // resolved to, and it did not resolve (the miss was reported when plugged or

@@ -56,8 +56,8 @@ std::vector<CppHeader> Ignore::dependencyRules(GenerationConfig const& config) c
 // Written whole or not at all: an unresolved name leaves the stream as it was.
 std::ostream& Ignore::generateAdd(std::ostream& out, std::string const& prefix) const {
     if (!predicate) {
-        throw IncompleteElementError("The ignore transformation of option '" + optionName +
-                                     "' has no condition.");
+        throw IncompleteElementError("The ignore transformation of option '" + optionName + "'" +
+                                     inGroup(group) + " has no condition.");
     }
     std::string text = prefix + "add_transformation\n        " + (phase ? "(" : "") +
                        "(new Ignore\n         (&" + prefix +

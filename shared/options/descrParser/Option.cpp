@@ -17,7 +17,8 @@ std::string const& smlTypeName(Type const& type) {
 
 TypeRef const& typeRefOf(Option const& option) {
     if (!option.type) {
-        throw UnresolvedReferenceError("Option '" + option.name + "' has no type; link it first.");
+        throw UnresolvedReferenceError("Option '" + option.name + "'" + inGroup(option.group) +
+                                       " has no type; link it first.");
     }
     return *option.type;
 }
@@ -91,7 +92,12 @@ void Option::link() {
 }
 
 Type const& Option::resolvedType() const {
-    return typeRefOf(*this).resolvedType();
+    auto const& reference = typeRefOf(*this);
+    if (Type const* type = reference.type()) {
+        return *type;
+    }
+    throw UnresolvedReferenceError("Value type '" + reference.text + "' of option '" + name + "'" +
+                                   inGroup(group) + " is not resolved.");
 }
 
 bool Option::optional(generation::TargetLanguageEnum language) const {
@@ -123,7 +129,8 @@ std::string Option::defaultValue() const {
         return value ? "SOME (" + *value + ")" : "NONE";
     }
     if (!value) {
-        throw IncompleteElementError("Option '" + name + "' has no default value.");
+        throw IncompleteElementError("Option '" + name + "'" + inGroup(group) +
+                                     " has no default value.");
     }
     return *value;
 }

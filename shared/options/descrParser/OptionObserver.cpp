@@ -36,13 +36,14 @@ Option const& OptionObserver::resolvedOption() const {
 Type const& OptionObserver::resolvedValueType() const {
     auto const& observed = resolvedOption();
     if (!observed.type) {
-        throw UnresolvedReferenceError("Option '" + observed.name +
-                                       "' has no value type: it was not linked.");
+        throw UnresolvedReferenceError("Option '" + observed.name + "'" + inGroup(observed.group) +
+                                       " has no value type: it was not linked.");
     }
     Type const* const type = observed.type->type();
     if (!type) {
         throw UnresolvedReferenceError("Value type '" + observed.type->text + "' of option '" +
-                                       observed.name + "' is not resolved.");
+                                       observed.name + "'" + inGroup(observed.group) +
+                                       " is not resolved.");
     }
     return *type;
 }

@@ -91,10 +91,12 @@ TEST(ExampleGenerator, StopsWithOneLineAfterTheLibrarysReports) {
         {R"(<options><group name="G" exportPrefix="g"><dependency name="Nowhere"/></group></options>)",
          "Group 'G' cannot see 'Nowhere'.\noptions-generator-example: Instance not found\n"},
         {R"(<options><group name="G" exportPrefix="g"><option name="a"><requires/></option></group></options>)",
-         "options-generator-example: Element 'requires' for option 'a' has no condition: it needs "
+         "options-generator-example: Group 'G': Element 'requires' for option 'a' has no "
+         "condition: it needs "
          "a 'when' attribute or a predicate child\n"},
         {R"(<options><group name="G" exportPrefix="g"><predicate id="p"/></group></options>)",
-         "options-generator-example: Element 'predicate' with id 'p' has no condition: it needs a "
+         "options-generator-example: Group 'G': Element 'predicate' with id 'p' has no condition: "
+         "it needs a "
          "'when' attribute or a predicate child\n"},
     };
     for (auto const& [xml, err] : cases) {

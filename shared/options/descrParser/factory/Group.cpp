@@ -117,15 +117,17 @@ void buildOptionFeatures(io::Option const& option, Constraints& constraints,
     }
 }
 
-} // namespace
-
-template <>
-std::shared_ptr<OptionsDescription>
-build<io::OptionsDescription>(io::OptionsDescription const& node) {
-    return std::make_shared<OptionsDescription>(buildAll(node.groups));
+// What the builders of the group's elements refuse names the element and its
+// option or id; the group is named here, once for all of them.
+[[noreturn]] void refuseInGroup(std::string const& group, IncompleteElementError const& error) {
+    std::string const what = error.what();
+    if (what.rfind("Group '", 0) == 0) {
+        throw error;
+    }
+    throw IncompleteElementError("Group '" + group + "': " + what);
 }
 
-template <> std::shared_ptr<Group> build<io::Group>(io::Group const& node) {
+std::shared_ptr<Group> buildGroup(io::Group const& node) {
     auto const visibleGroups = visibleGroupsOf(node);
     auto const storages = storagesOf(node);
 
@@ -160,6 +162,22 @@ template <> std::shared_ptr<Group> build<io::Group>(io::Group const& node) {
     group->visibleGroups.insert(group->visibleGroups.end(), visibleGroups.begin(),
                                 visibleGroups.end());
     return group;
+}
+
+} // namespace
+
+template <>
+std::shared_ptr<OptionsDescription>
+build<io::OptionsDescription>(io::OptionsDescription const& node) {
+    return std::make_shared<OptionsDescription>(buildAll(node.groups));
+}
+
+template <> std::shared_ptr<Group> build<io::Group>(io::Group const& node) {
+    try {
+        return buildGroup(node);
+    } catch (IncompleteElementError const& error) {
+        refuseInGroup(node.name, error);
+    }
 }
 
 template <> std::shared_ptr<Storage> build<io::Storage>(io::Storage const& node) {

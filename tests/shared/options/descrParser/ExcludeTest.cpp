@@ -211,7 +211,7 @@ TEST(Exclude, ElementWithoutConditionIsRefusedWhenBuilt) {
         SCOPED_TRACE(xml);
         auto const schema = testSupport::readDescription(xml);
         EXPECT_THAT([&] { factory::build<io::OptionsDescription>(*schema); },
-                    ThrowsMessage<IncompleteElementError>(StrEq(message)));
+                    ThrowsMessage<IncompleteElementError>(StrEq("Group 'G': " + message)));
         EXPECT_THROW(Group::getInstance("G"), std::out_of_range);
     }
 }
@@ -226,9 +226,10 @@ TEST(Exclude, ConstructedWithoutConditionItIsLabelledButWritesNoStatement) {
     EXPECT_EQ(exclude.label, "Exclude:x\\na");
     EXPECT_EQ(expandAll(exclude.dependencyRules(cpp)),
               std::vector<std::string>{constraintHeader("ExcludeConstraint")});
-    EXPECT_THAT([&] { statementOf(exclude); },
-                ThrowsMessage<IncompleteElementError>(
-                    StrEq("Constraint 'ExcludeConstraint' of option 'x' has no condition.")));
+    EXPECT_THAT(
+        [&] { statementOf(exclude); },
+        ThrowsMessage<IncompleteElementError>(
+            StrEq("Constraint 'ExcludeConstraint' of option 'x' in group 'G' has no condition.")));
 }
 
 TEST(Exclude, PlugsItsConditionIntoItsGroup) {

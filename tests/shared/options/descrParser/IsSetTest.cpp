@@ -159,10 +159,12 @@ TEST(IsSet, SmlTextNeedsTheOptionsValueTypeButCppTextDoesNot) {
     unknown.setFeatures(group.get());
     EXPECT_EQ(unlinked.generateCpp(group.get(), ""), "predicate::isSet (unlinked_, true)");
     EXPECT_EQ(unknown.generateCpp(group.get(), ""), "predicate::isSet (unknown_, false)");
-    expectUnresolved([&] { unlinked.generateSml(); },
-                     "Option 'unlinked' has no value type: it was not linked.");
+    expectUnresolved(
+        [&] { unlinked.generateSml(); },
+        "Option 'unlinked' in group 'IsSetTypeGroup' has no value type: it was not linked.");
     expectUnresolved([&] { unknown.generateSml(); },
-                     "Value type 'IsSetNoSuchType' of option 'unknown' is not resolved.");
+                     "Value type 'IsSetNoSuchType' of option 'unknown' in group 'IsSetTypeGroup' "
+                     "is not resolved.");
 }
 
 } // namespace

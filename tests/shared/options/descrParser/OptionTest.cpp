@@ -202,7 +202,8 @@ TEST_F(LinkedOption, UnresolvedTypeIsRefusedByNameAndUnlinkedOptionByItsName) {
         std::function<void()> run;
         std::string message;
     };
-    std::string const unresolved = "Type 'list(Shade)' is not resolved.";
+    std::string const unresolved = "Value type 'list(Shade)' of option 'opt0' is not resolved.";
+    std::string const unresolvedReference = "Type 'list(Shade)' is not resolved.";
     std::string const noType = "Option 'unlinked' has no type; link it first.";
     Request const requests[] = {
         {[&] { missing->optional(generation::Cpp); }, unresolved},
@@ -212,7 +213,7 @@ TEST_F(LinkedOption, UnresolvedTypeIsRefusedByNameAndUnlinkedOptionByItsName) {
              generation::cppStub(*missing).qualifiedTypeName(*missing,
                                                              missing->data<generation::Cpp>());
          },
-         unresolved},
+         unresolvedReference},
         {[&] { unlinked->defaultValue(); }, noType},
         {[&] {
              generation::smlStub(*unlinked).qualifiedTypeName(*unlinked,

@@ -228,7 +228,7 @@ TEST(Requires, ElementsWithoutConditionAreRefusedWhenBuilt) {
             R"(<options><group name="G" exportPrefix="g"><option name="x"/>)" + features +
             "</group></options>");
         EXPECT_THAT([&] { factory::build<io::OptionsDescription>(*schema); },
-                    ThrowsMessage<IncompleteElementError>(StrEq(message)));
+                    ThrowsMessage<IncompleteElementError>(StrEq("Group 'G': " + message)));
         EXPECT_THROW(Group::getInstance("G"), std::out_of_range);
     }
 }
@@ -245,12 +245,14 @@ TEST(Requires, ConstructedWithoutConditionTheyAreLabelledButWriteNoStatement) {
     EXPECT_EQ(requires.label, "Requires:x");
     EXPECT_EQ(requiredBy.label, "RequiredBy:x");
     EXPECT_EQ(graphDependenciesOf(requires), Dependencies{group->options.at(0)});
-    EXPECT_THAT([&] { statementOf(requires); },
-                ThrowsMessage<IncompleteElementError>(
-                    StrEq("Constraint 'RequiresConstraint' of option 'x' has no condition.")));
-    EXPECT_THAT([&] { statementOf(requiredBy); },
-                ThrowsMessage<IncompleteElementError>(
-                    StrEq("Constraint 'RequiredByConstraint' of option 'x' has no condition.")));
+    EXPECT_THAT(
+        [&] { statementOf(requires); },
+        ThrowsMessage<IncompleteElementError>(
+            StrEq("Constraint 'RequiresConstraint' of option 'x' in group 'G' has no condition.")));
+    EXPECT_THAT(
+        [&] { statementOf(requiredBy); },
+        ThrowsMessage<IncompleteElementError>(StrEq(
+            "Constraint 'RequiredByConstraint' of option 'x' in group 'G' has no condition.")));
 }
 
 TEST(Requires, PlugsItsConditionIntoItsGroup) {

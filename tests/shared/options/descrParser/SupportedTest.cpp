@@ -160,7 +160,7 @@ TEST(Supported, RowWithMoreListsThanCriteriaIsRefusedWhenBuilt) {
             describe(group, outFeatures, features);
             ADD_FAILURE() << "no exception";
         } catch (IncompleteElementError const& error) {
-            EXPECT_EQ(error.what(), message);
+            EXPECT_EQ(error.what(), "Group '" + group + "': " + message);
         }
     }
 }

@@ -130,10 +130,10 @@ TEST(ComputationBuild, AComputeWithoutConditionOrAModifierWithoutValueOrArgument
     int index = 0;
     for (auto const& [computes, message] : cases) {
         SCOPED_TRACE(computes);
-        auto const read =
-            readDescription(description("ComputeRefused" + std::to_string(index++), computes));
+        std::string const group = "ComputeRefused" + std::to_string(index++);
+        auto const read = readDescription(description(group, computes));
         expectError<IncompleteElementError>([&] { factory::build<io::OptionsDescription>(*read); },
-                                            message);
+                                            "Group '" + group + "': " + message);
     }
 }
 

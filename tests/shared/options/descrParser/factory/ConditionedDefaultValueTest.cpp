@@ -92,7 +92,8 @@ TEST(ConditionedDefaultValueBuild, AnElementWithoutConditionIsRefused) {
     </group></options>)");
     expectError<IncompleteElementError>(
         [&] { factory::build<io::OptionsDescription>(*inGroup); },
-        "Element 'conditionedDefaultValue' of option 'a' has no condition: it needs a 'when' "
+        "Group 'DefaultNoCondition': Element 'conditionedDefaultValue' of option 'a' has no "
+        "condition: it needs a 'when' "
         "attribute or a predicate child");
 
     auto const inOption =
@@ -101,7 +102,8 @@ TEST(ConditionedDefaultValueBuild, AnElementWithoutConditionIsRefused) {
     </group></options>)");
     expectError<IncompleteElementError>(
         [&] { factory::build<io::OptionsDescription>(*inOption); },
-        "Element 'conditionedDefaultValue' of option '-a,--all' has no condition: it needs a "
+        "Group 'DefaultNoCondition': Element 'conditionedDefaultValue' of option '-a,--all' has no "
+        "condition: it needs a "
         "'when' attribute or a predicate child");
 }
 

@@ -307,7 +307,7 @@ TEST_F(GroupBuild, EmptyEntriesOfSchemaObjectsMadeInCodeAreRefused) {
     definition->derivedChildren.push_back(nullptr);
     withEmptyCondition.predicates.push_back(definition);
     expectRefused([&] { factory::build<io::Group>(withEmptyCondition); },
-                  "Cannot build an empty predicate child");
+                  "Group 'Holes': Cannot build an empty predicate child");
     EXPECT_TRUE(testFeatures::buildLog.empty());
 }
 

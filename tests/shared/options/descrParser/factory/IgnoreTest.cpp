@@ -73,10 +73,10 @@ TEST(IgnoreBuild, AnElementWithoutConditionIsRefused) {
         <option name="a"/>
         <ignore name="a" value="1"/>
     </group></options>)");
-    expectError<IncompleteElementError>(
-        [&] { factory::build<io::OptionsDescription>(*inGroup); },
-        "Element 'ignore' of option 'a' has no condition: it needs a 'when' attribute or a "
-        "predicate child");
+    expectError<IncompleteElementError>([&] { factory::build<io::OptionsDescription>(*inGroup); },
+                                        "Group 'IgnoreNoCondition': Element 'ignore' of option 'a' "
+                                        "has no condition: it needs a 'when' attribute or a "
+                                        "predicate child");
 
     auto const inOption =
         readDescription(R"(<options><group name="IgnoreNoCondition" exportPrefix="x">
@@ -84,7 +84,8 @@ TEST(IgnoreBuild, AnElementWithoutConditionIsRefused) {
     </group></options>)");
     expectError<IncompleteElementError>(
         [&] { factory::build<io::OptionsDescription>(*inOption); },
-        "Element 'ignore' of option '-a,--all' has no condition: it needs a 'when' attribute or "
+        "Group 'IgnoreNoCondition': Element 'ignore' of option '-a,--all' has no condition: it "
+        "needs a 'when' attribute or "
         "a predicate child");
 }
 
