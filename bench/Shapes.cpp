@@ -10,10 +10,14 @@ std::string groupName(std::size_t group) {
     return "Bench" + std::to_string(group);
 }
 
-// The whole name of option `index` of `group`: a long name and a short one.
+// The whole name of option `index` of `group`: a long name and a short one,
+// but for the first options, which the group's features name in comma lists.
 std::string optionName(std::size_t group, std::size_t index) {
-    return "opt-" + std::to_string(group) + "-" + std::to_string(index) + ",o" +
-           std::to_string(group) + "x" + std::to_string(index);
+    std::string const name = "opt-" + std::to_string(group) + "-" + std::to_string(index);
+    if (index < 8) {
+        return name;
+    }
+    return name + ",o" + std::to_string(group) + "x" + std::to_string(index);
 }
 
 std::string kindOption(std::size_t group) {
@@ -39,11 +43,86 @@ std::string typeAttributes(std::size_t group, std::size_t index) {
     }
 }
 
+std::string definitionId(std::size_t group, std::size_t index) {
+    return "p-" + std::to_string(group) + "-" + std::to_string(index);
+}
+
+// One feature of option `index`, each kind in turn, every one with a
+// condition: the option's own predicate definition, or a nested test.
+std::string optionFeature(std::size_t group, std::size_t index) {
+    std::string const when = " when=\"" + definitionId(group, index) + "\"";
+    std::string const kind = kindOption(group);
+    switch (index % 7) {
+    case 0:
+        return "<requires" + when + "/>";
+    case 1:
+        return "<excludedBy domain=\"1,2\"><hasValue name=\"" + kind +
+               "\" value=\"beta\"/></excludedBy>";
+    case 2:
+        return "<requiredBy" + when + "/>";
+    case 3:
+        return "<conditionedDefaultValue value=\"x\"" + when + "/>";
+    case 4:
+        return "<ignore codegenPhase=\"CHECKING\"><isSet name=\"" + kind + "\"/></ignore>";
+    case 5:
+        return "<selfContainedSupported><criterionOption option=\"" + kind +
+               "\"/><combination><criterionValues values=\"alpha,beta\"/></combination>"
+               "<combination restricted=\"alpha\"><criterionValues values=\"gamma-1\"/>"
+               "</combination></selfContainedSupported>";
+    default:
+        return "";
+    }
+}
+
 std::string option(std::size_t group, std::size_t index) {
     return "<option name=\"" + optionName(group, index) + "\"" + typeAttributes(group, index) +
            (index % 4 == 0 ? R"( category="BENCH" hidden="true")" : "") + ">" +
            (index % 5 == 0 ? R"(<messageOverload key="help" value="A benchmark option."/>)" : "") +
-           "</option>";
+           optionFeature(group, index) + "</option>";
+}
+
+// The group-level features, every kind once, over the group's first options.
+std::string groupFeatures(std::size_t group, std::size_t options) {
+    if (options < 8) {
+        return "";
+    }
+    auto const name = [&](std::size_t index) { return optionName(group, index); };
+    std::string const when = " when=\"" + definitionId(group, 0) + "\"";
+    std::string const kind = kindOption(group);
+    return "<requires name=\"" + name(1) + "\"" + when + "/>" + "<excludedBy name=\"" + name(2) +
+           "\"" + when + "/>" + "<incompatible name=\"" + name(3) + "\"><option name=\"" + name(4) +
+           "\" domain=\"a\"/><option name=\"" + name(5) + "\"/></incompatible>" +
+           "<mutuallyIncompatible names=\"" + name(6) + "," + name(7) + "\"" + when + "/>" +
+           "<compute" + when + " codegenPhase=\"AFTER_PARSE\"><set name=\"" + name(2) +
+           "\" value=\"on\"/><insert name=\"" + name(4) + "\" argument=\"" + name(3) +
+           "\" function=\"f\"/><remove name=\"" + name(1) + "\"/></compute>" +
+           "<conditionedDefaultValue name=\"" + name(1) + "\" value=\"2\"" + when + "/>" +
+           "<ignore name=\"" + name(2) + "\"" + when + "/>" + "<dumpedSupported name=\"" + name(3) +
+           "\"><criterionOption option=\"" + kind +
+           "\" kind=\"message-overload\"/><combination><criterionValues values=\"alpha\"/>"
+           "</combination></dumpedSupported>" +
+           "<replace1 oldOptions=\"" + name(5) + "\" newOptions=\"" + name(6) +
+           "\"><valueSpec oldValues=\"a\" newValues=\"b\"><allOldValues>a</allOldValues>"
+           "<allNewValues>b</allNewValues></valueSpec></replace1>" +
+           "<ignoreDefault1 deprecated=\"" + name(7) + "\" removalDefault=\"0\"/>";
+}
+
+// Deprecations of every level over the group's first options.
+std::string deprecations(std::size_t group, std::size_t options) {
+    if (options < 8) {
+        return "";
+    }
+    auto const name = [&](std::size_t index) { return optionName(group, index); };
+    return "<deprecation level=\"1\" options=\"" + name(1) +
+           "\" default=\"d\" abandoned=\"e\">"
+           "<mapping old=\"x\" new=\"y\"/></deprecation>" +
+           "<deprecation level=\"1\" options=\"" + name(2) + "\" substitute=\"" + name(3) + "\"/>" +
+           "<deprecation level=\"2\" options=\"" + name(4) +
+           "\" abandoned=\"a,b\" default=\"c\">"
+           "<mapping old=\"p\" new=\"q\"/></deprecation>" +
+           "<deprecation level=\"3\" options=\"" + name(5) + "\" substitute=\"" + name(6) +
+           "\" when=\"" + definitionId(group, 0) +
+           "\"><mapping old=\"m\" new=\"n\"/></deprecation>";
 }
 
 // The condition of option `index`: whether it is set and the group's kind is
@@ -54,8 +133,7 @@ std::string condition(std::size_t group, std::size_t index) {
 }
 
 std::string definition(std::size_t group, std::size_t index, std::string const& body) {
-    return "<predicate id=\"p-" + std::to_string(group) + "-" + std::to_string(index) + "\">" +
-           body + "</predicate>";
+    return "<predicate id=\"" + definitionId(group, index) + "\">" + body + "</predicate>";
 }
 
 std::string enumeration(std::size_t group) {
@@ -82,7 +160,7 @@ std::string group(std::size_t index, std::size_t options, std::string const& dep
     for (std::size_t option = 0; option < options; ++option) {
         text += definition(index, option, condition(index, option));
     }
-    return text + "</group>";
+    return text + deprecations(index, options) + groupFeatures(index, options) + "</group>";
 }
 
 std::string dependency(std::string const& name) {
@@ -127,7 +205,7 @@ std::string dependencyChain(std::size_t groups, std::size_t perGroup) {
         for (std::size_t option = 0; option < perGroup; ++option) {
             body += definition(index, option, condition(0, option));
         }
-        text += body + "</group>";
+        text += body + deprecations(index, perGroup) + groupFeatures(index, perGroup) + "</group>";
     }
     return document(text);
 }
@@ -152,7 +230,10 @@ std::string deepNesting(std::size_t depth, std::size_t options) {
         }
     }
     body += definition(0, 0, opening + "<isSet name=\"" + optionName(0, 0) + "\"/>" + closing);
-    return document(body + "</group>");
+    for (std::size_t option = 1; option < options; ++option) {
+        body += definition(0, option, "<isSet name=\"" + optionName(0, option) + "\"/>");
+    }
+    return document(body + deprecations(0, options) + groupFeatures(0, options) + "</group>");
 }
 
 } // namespace bench

@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace example {
@@ -17,18 +18,23 @@ using namespace veltran::options_codegen;
 
 // A DOT string: double quotes escaped; graph labels already break lines with
 // the two characters backslash and n, which DOT reads as a line break.
-std::string quoted(std::string const& text) {
-    std::string result = "\"";
-    for (char const character : text) {
-        if (character == '"') {
-            result += '\\';
-        }
-        result += character;
+struct Quoted {
+    std::string const& text;
+};
+
+std::ostream& operator<<(std::ostream& out, Quoted const& quoted) {
+    auto const& text = quoted.text;
+    out << '"';
+    std::string::size_type begin = 0;
+    for (auto quote = text.find('"'); quote != std::string::npos; quote = text.find('"', begin)) {
+        out.write(text.data() + begin, static_cast<std::streamsize>(quote - begin)) << "\\\"";
+        begin = quote + 1;
     }
-    return result + "\"";
+    out.write(text.data() + begin, static_cast<std::streamsize>(text.size() - begin));
+    return out << '"';
 }
 
-std::string nodeId(Feature const& feature) {
+std::string nodeIdOf(Feature const& feature) {
     if (auto const* option = dynamic_cast<Option const*>(&feature)) {
         return Option::graphId(option->name);
     }
@@ -38,21 +44,37 @@ std::string nodeId(Feature const& feature) {
     return feature.label;
 }
 
-void writeNode(std::ostream& out, Feature const& feature) {
-    out << "    " << quoted(nodeId(feature)) << " [label=" << quoted(feature.graphLabel());
+// Every feature's node id, made once: the edges name each node many times.
+class NodeIds {
+public:
+    std::string const& of(Feature const& feature) {
+        auto found = ids.find(&feature);
+        if (found == ids.end()) {
+            found = ids.emplace(&feature, nodeIdOf(feature)).first;
+        }
+        return found->second;
+    }
+
+private:
+    std::unordered_map<Feature const*, std::string> ids;
+};
+
+void writeNode(std::ostream& out, NodeIds& ids, Feature const& feature) {
+    out << "    " << Quoted{ids.of(feature)} << " [label=" << Quoted{feature.graphLabel()};
     for (auto const& style : feature.graphStyle()) {
         out << ", " << style;
     }
     out << "];\n";
 }
 
-void writeEdges(std::ostream& out, Feature const& feature) {
-    std::vector<std::shared_ptr<Feature const>> dependencies;
+void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
+                std::vector<std::shared_ptr<Feature const>>& dependencies) {
+    dependencies.clear();
     feature.graphDependencies(dependencies);
     for (auto const& dependency : dependencies) {
         // A reference that did not resolve has no node to point to.
         if (dependency) {
-            out << "  " << quoted(nodeId(feature)) << " -> " << quoted(nodeId(*dependency))
+            out << "  " << Quoted{ids.of(feature)} << " -> " << Quoted{ids.of(*dependency)}
                 << ";\n";
         }
     }
@@ -61,18 +83,20 @@ void writeEdges(std::ostream& out, Feature const& feature) {
 } // namespace
 
 void writeGraph(std::ostream& out, OptionsDescription const& description) {
+    NodeIds ids;
     out << "digraph options {\n";
     for (auto const& group : description.groups) {
-        out << "  subgraph " << quoted("cluster_" + group->name) << " {\n"
-            << "    label=" << quoted(group->name) << ";\n";
+        out << "  subgraph " << Quoted{"cluster_" + group->name} << " {\n"
+            << "    label=" << Quoted{group->name} << ";\n";
         for (auto const& feature : group->features) {
-            writeNode(out, *feature);
+            writeNode(out, ids, *feature);
         }
         out << "  }\n";
     }
+    std::vector<std::shared_ptr<Feature const>> dependencies;
     for (auto const& group : description.groups) {
         for (auto const& feature : group->features) {
-            writeEdges(out, *feature);
+            writeEdges(out, ids, *feature, dependencies);
         }
     }
     out << "}\n";

@@ -49,9 +49,15 @@ void writeHeaders(std::ostream& out, std::string const& indent,
 
 // A text that may span lines, each line written after `indent`.
 void writeBlock(std::ostream& out, std::string const& indent, std::string const& text) {
-    std::istringstream lines(text);
-    for (std::string line; std::getline(lines, line);) {
-        out << indent << line << "\n";
+    std::string::size_type begin = 0;
+    while (begin < text.size()) {
+        auto end = text.find('\n', begin);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        out << indent;
+        out.write(text.data() + begin, static_cast<std::streamsize>(end - begin)) << '\n';
+        begin = end + 1;
     }
 }
 

@@ -1,15 +1,17 @@
 #include "descrParser/CommaList.hpp"
 
-#include <boost/algorithm/string/classification.hpp>
 #include <boost/algorithm/string/join.hpp>
-#include <boost/algorithm/string/split.hpp>
 
 namespace veltran::options_codegen {
 
 std::vector<std::string> splitAtCommas(std::string const& text) {
     std::vector<std::string> items;
-    boost::algorithm::split(items, text, boost::algorithm::is_any_of(","),
-                            boost::algorithm::token_compress_off);
+    std::string::size_type begin = 0;
+    for (auto comma = text.find(','); comma != std::string::npos; comma = text.find(',', begin)) {
+        items.push_back(text.substr(begin, comma - begin));
+        begin = comma + 1;
+    }
+    items.push_back(text.substr(begin));
     return items;
 }
 

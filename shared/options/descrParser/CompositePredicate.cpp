@@ -3,8 +3,6 @@
 #include "descrParser/Errors.hpp"
 
 #include <algorithm>
-#include <boost/algorithm/string/join.hpp>
-#include <functional>
 #include <ostream>
 
 namespace veltran::options_codegen {
@@ -23,14 +21,19 @@ checked(std::vector<std::shared_ptr<Predicate>> const& operands) {
 }
 
 // Each operand's text in parentheses, joined by `joiner`.
+template <class Text>
 std::string joinParenthesised(std::vector<std::shared_ptr<Predicate>> const& operands,
-                              std::string const& joiner,
-                              std::function<std::string(Predicate const&)> const& text) {
-    std::vector<std::string> texts;
+                              std::string const& joiner, Text const& text) {
+    std::string joined;
     for (auto const& operand : operands) {
-        texts.push_back("(" + text(*operand) + ")");
+        if (!joined.empty()) {
+            joined += joiner;
+        }
+        joined += '(';
+        joined += text(*operand);
+        joined += ')';
     }
-    return boost::algorithm::join(texts, joiner);
+    return joined;
 }
 
 } // namespace

@@ -1,18 +1,18 @@
 #include "descrParser/Names.hpp"
 
-#include "descrParser/CommaList.hpp"
-
 #include <algorithm>
-#include <boost/algorithm/string/classification.hpp>
 
 namespace veltran::options_codegen {
 
+// Both are asked for every generated identifier, so they scan the text once
+// and make no list of the names.
 std::string primaryName(std::string const& name) {
-    return splitAtCommas(name).front();
+    return name.substr(0, name.find(','));
 }
 
 std::string underscoreDashesAndDots(std::string text) {
-    std::replace_if(text.begin(), text.end(), boost::algorithm::is_any_of("-."), '_');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '-' || c == '.'; }, '_');
     return text;
 }
 

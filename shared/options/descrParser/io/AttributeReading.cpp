@@ -59,6 +59,10 @@ unsigned short getAttribute<unsigned short>(std::string const& name,
     return value;
 }
 
+bool hasAttributes(boost::property_tree::ptree const& node) {
+    return node.find(attributesKey) != node.not_found();
+}
+
 bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node) {
     auto const attributes = node.find(attributesKey);
     return attributes != node.not_found() &&

@@ -34,6 +34,8 @@ boost::optional<bool> getOptionalAttribute<bool>(std::string const& name,
 
 // Whether the node carries the attribute.
 bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node);
+// Whether the node carries any attribute.
+bool hasAttributes(boost::property_tree::ptree const& node);
 
 // Where a class declares its attributes, as its missing-attribute warning
 // names it: the declaring header's path, the line and the class text.

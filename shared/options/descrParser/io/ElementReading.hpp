@@ -45,13 +45,17 @@ void createMembers(boost::property_tree::ptree& node, Owner& owner, MemberList<A
 
 template <class IoClass> std::shared_ptr<IoClass> create(boost::property_tree::ptree& node) {
     using Traits = ElementTraits<IoClass>;
-    std::string const id = detail::classId(Traits::className);
     auto const attributes = IoClass::createAttributes(node);
-    detail::reportRemainingAttributes(id, node);
+    // The class id is long and only the reports need it.
+    if (detail::hasAttributes(node)) {
+        detail::reportRemainingAttributes(detail::classId(Traits::className), node);
+    }
     auto object = std::make_shared<IoClass>(attributes);
     detail::createFamilies(node, *object, typename Traits::Families{});
     detail::createMembers(node, *object, typename Traits::Members{});
-    detail::reportRemainingData(id, node);
+    if (!node.empty()) {
+        detail::reportRemainingData(detail::classId(Traits::className), node);
+    }
     return object;
 }
 
