@@ -17,10 +17,24 @@ std::string CppHeader::expand() const {
     if (auto const* text = std::get_if<std::string>(&header)) {
         return *text;
     }
+    // Joined as boost::filesystem::path joins (a "/" between the two unless
+    // one is there already), without making a path: every header list of
+    // generated code is expanded.
     auto const& [module, path] = std::get<ModuleRelative>(header);
-    boost::filesystem::path joined = module->root;
-    joined /= path;
-    return "\"" + joined.string() + "\"";
+    auto const& root = module->root.native();
+    auto const& relative = path.native();
+    std::string text;
+    text.reserve(root.size() + relative.size() + 3);
+    text += '"';
+    text += root;
+    if (!relative.empty()) {
+        if (!root.empty() && root.back() != '/' && relative.front() != '/') {
+            text += '/';
+        }
+        text += relative;
+    }
+    text += '"';
+    return text;
 }
 
 bool CppHeader::operator<(CppHeader const& other) const {

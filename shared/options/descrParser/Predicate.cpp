@@ -2,6 +2,8 @@
 
 #include <boost/filesystem/path.hpp>
 #include <ostream>
+#include <string>
+#include <unordered_map>
 
 namespace veltran::options_codegen {
 
@@ -27,8 +29,15 @@ void Predicate::appendDependencyRules(std::vector<CppHeader>& headers,
     addDependencyRules(headers, config);
 }
 
+// Made once per class name: every header list of a condition asks for it.
 CppHeader Predicate::ownHeader() const {
-    return coreModule() / (predicateDirectory / (className() + ".hpp"));
+    static std::unordered_map<std::string, CppHeader> headers;
+    auto const& name = className();
+    auto found = headers.find(name);
+    if (found == headers.end()) {
+        found = headers.emplace(name, coreModule() / (predicateDirectory / (name + ".hpp"))).first;
+    }
+    return found->second;
 }
 
 void Predicate::addDependencyRules(std::vector<CppHeader>&, GenerationConfig const&) const {}

@@ -1,8 +1,8 @@
 #include "descrParser/CppModule.hpp"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
+#include <utility>
 #include <vector>
 
 namespace veltran::options_codegen {
@@ -22,6 +22,21 @@ TEST(CppHeader, ExpandsModuleHeadersAsQuotedJoinedPaths) {
               "\"veltran/shared/options/constraint/X.hpp\"");
     EXPECT_EQ((coreModule() / (boost::filesystem::path("predicate") / "And.hpp")).expand(),
               "\"veltran/shared/options/core/predicate/And.hpp\"");
+}
+
+// The text is joined as boost::filesystem joins paths, for any root.
+TEST(CppHeader, JoinsRootAndPathAsFilesystemPathsJoin) {
+    std::pair<std::string, std::string> const cases[] = {
+        {"root", "a.hpp"}, {"root/", "a.hpp"}, {"root", "/a.hpp"}, {"", "a.hpp"},
+        {"root", ""},      {"", ""},           {"/", "a"},         {"r//", "//a"},
+    };
+    for (auto const& [root, path] : cases) {
+        SCOPED_TRACE(root + " | " + path);
+        CppModule const module{root};
+        boost::filesystem::path joined = module.root;
+        joined /= path;
+        EXPECT_EQ((module / path).expand(), "\"" + joined.string() + "\"");
+    }
 }
 
 TEST(CppHeader, ReadyIncludeTextExpandsUnchanged) {
@@ -45,9 +60,8 @@ TEST(CppHeader, OrderIsStrictAndWeak) {
 
 TEST(CppHeader, SortedListHoldsModuleHeadersByRootThenPathBeforeReadyTexts) {
     std::vector<CppHeader> headers{
-        CppHeader("<vector>"),        coreModule() / "b.hpp",
-        constraintModule() / "z.hpp", CppHeader("<string>"),
-        coreModule() / "a.hpp",
+        CppHeader("<vector>"), coreModule() / "b.hpp", constraintModule() / "z.hpp",
+        CppHeader("<string>"), coreModule() / "a.hpp",
     };
     std::sort(headers.begin(), headers.end());
 
