@@ -6,6 +6,8 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <gtest/gtest.h>
+#include <locale>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,6 +44,27 @@ TEST(BooleanAttribute, IsTrueOnlyWhenTheTextBeginsWithTrueAfterWhiteSpace) {
         node.put_child("<xmlattr>.flag", ptree(text));
         EXPECT_EQ(getOptionalAttribute<bool>("flag", node), boost::optional<bool>(expected));
         EXPECT_TRUE(node.empty());
+    }
+}
+
+// The rule is that of reading the text with std::boolalpha from a stream in
+// the classic locale; every text of a few characters from a small alphabet
+// reads the same both ways.
+TEST(BooleanAttribute, ReadsAsAStreamWithBoolalphaReadsIt) {
+    std::string const alphabet[] = {"",  " ", "\t", "\v",   "t",     "r",   "u",
+                                    "e", "f", "x",  "true", "false", "tru", "\r\n"};
+    for (auto const& a : alphabet) {
+        for (auto const& b : alphabet) {
+            for (auto const& c : alphabet) {
+                std::string const text = a + b + c;
+                std::istringstream in(text);
+                in.imbue(std::locale::classic());
+                bool streamed = false;
+                in >> std::boolalpha >> streamed;
+                EXPECT_EQ((boost::lexical_cast<bool, std::string>(text)), !in.fail() && streamed)
+                    << "text '" << text << "'";
+            }
+        }
     }
 }
 
