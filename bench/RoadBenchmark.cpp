@@ -5,7 +5,8 @@
 //   options-road-benchmark [--quick] [--only SHAPE]
 //
 // For each description it prints, per stage, the best time over several
-// rounds and its ratio to read_xml; then, per shape, the cost per element of
+// rounds (after one uncounted round, in a process of its own) and its ratio to
+// read_xml; then, per shape, the cost per element of
 // the whole road next to that of the reference description (10 000 options
 // in groups of 200). --quick runs fewer rounds and leaves out the largest
 // description. --only measures one shape alone (groups, large, group, chain
@@ -25,12 +26,15 @@
 #include <boost/property_tree/xml_parser.hpp>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <iostream>
 #include <limits>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -119,8 +123,11 @@ Timings runOnce(std::string const& text) {
     return timings;
 }
 
-// The best time of each stage over `rounds` passes.
+// The best time of each stage over `rounds` passes, after one that is not
+// counted: the first pass over a description grows the heap, and its page
+// faults would be charged to whichever stage came first.
 Timings best(std::string const& text, int rounds) {
+    runOnce(text);
     Timings result{};
     std::fill(std::begin(result.seconds), std::end(result.seconds),
               std::numeric_limits<double>::infinity());
@@ -144,10 +151,42 @@ struct Measured {
     Timings timings;
 };
 
+// Measured in a child process of its own: the heap a description leaves
+// behind changes how fast the next one is parsed, read_xml included.
+Timings bestInChild(std::string const& text, int rounds) {
+    int channel[2];
+    if (::pipe(channel) != 0) {
+        std::perror("options-road-benchmark: pipe");
+        std::exit(1);
+    }
+    pid_t const child = ::fork();
+    if (child < 0) {
+        std::perror("options-road-benchmark: fork");
+        std::exit(1);
+    }
+    if (child == 0) {
+        ::close(channel[0]);
+        Timings const timings = best(text, rounds);
+        bool const written = ::write(channel[1], &timings, sizeof timings) == sizeof timings;
+        std::_Exit(written ? 0 : 1);
+    }
+    ::close(channel[1]);
+    Timings timings{};
+    bool const read = ::read(channel[0], &timings, sizeof timings) == sizeof timings;
+    ::close(channel[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "options-road-benchmark: the measuring process failed\n");
+        std::exit(1);
+    }
+    return timings;
+}
+
 Measured measure(std::string const& name, std::string const& text, int rounds) {
     ptree document;
     parse(text, document);
-    Measured measured{name, elementsOf(document), best(text, rounds)};
+    Measured measured{name, elementsOf(document), bestInChild(text, rounds)};
     auto const& seconds = measured.timings.seconds;
     std::printf("\n%s: %zu elements, %zu bytes\n", name.c_str(), measured.elements, text.size());
     std::printf("  %-36s %10s %10s\n", "stage", "ms", "x read_xml");
@@ -170,6 +209,7 @@ double perElement(Measured const& measured, int stage) {
 } // namespace
 
 int main(int argc, char** argv) {
+
     bool quick = false;
     std::string only;
     for (int index = 1; index < argc; ++index) {

@@ -47,6 +47,8 @@ std::string nodeIdOf(Feature const& feature) {
 // Every feature's node id, made once: the edges name each node many times.
 class NodeIds {
 public:
+    explicit NodeIds(std::size_t features) { ids.reserve(features); }
+
     std::string const& of(Feature const& feature) {
         auto found = ids.find(&feature);
         if (found == ids.end()) {
@@ -83,7 +85,11 @@ void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
 } // namespace
 
 void writeGraph(std::ostream& out, OptionsDescription const& description) {
-    NodeIds ids;
+    std::size_t features = 0;
+    for (auto const& group : description.groups) {
+        features += group->features.size();
+    }
+    NodeIds ids(features);
     out << "digraph options {\n";
     for (auto const& group : description.groups) {
         out << "  subgraph " << Quoted{"cluster_" + group->name} << " {\n"
