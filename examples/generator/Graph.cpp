@@ -7,7 +7,6 @@
 
 #include <ostream>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 namespace example {
@@ -44,40 +43,26 @@ std::string nodeIdOf(Feature const& feature) {
     return feature.label;
 }
 
-// Every feature's node id, made once: the edges name each node many times.
-class NodeIds {
-public:
-    explicit NodeIds(std::size_t features) { ids.reserve(features); }
-
-    std::string const& of(Feature const& feature) {
-        auto found = ids.find(&feature);
-        if (found == ids.end()) {
-            found = ids.emplace(&feature, nodeIdOf(feature)).first;
-        }
-        return found->second;
-    }
-
-private:
-    std::unordered_map<Feature const*, std::string> ids;
-};
-
-void writeNode(std::ostream& out, NodeIds& ids, Feature const& feature) {
-    out << "    " << Quoted{ids.of(feature)} << " [label=" << Quoted{feature.graphLabel()};
+void writeNode(std::ostream& out, Feature const& feature) {
+    out << "    " << Quoted{nodeIdOf(feature)} << " [label=" << Quoted{feature.graphLabel()};
     for (auto const& style : feature.graphStyle()) {
         out << ", " << style;
     }
     out << "];\n";
 }
 
-void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
+void writeEdges(std::ostream& out, Feature const& feature,
                 std::vector<std::shared_ptr<Feature const>>& dependencies) {
     dependencies.clear();
     feature.graphDependencies(dependencies);
+    if (dependencies.empty()) {
+        return;
+    }
+    auto const id = nodeIdOf(feature);
     for (auto const& dependency : dependencies) {
         // A reference that did not resolve has no node to point to.
         if (dependency) {
-            out << "  " << Quoted{ids.of(feature)} << " -> " << Quoted{ids.of(*dependency)}
-                << ";\n";
+            out << "  " << Quoted{id} << " -> " << Quoted{nodeIdOf(*dependency)} << ";\n";
         }
     }
 }
@@ -85,24 +70,19 @@ void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
 } // namespace
 
 void writeGraph(std::ostream& out, OptionsDescription const& description) {
-    std::size_t features = 0;
-    for (auto const& group : description.groups) {
-        features += group->features.size();
-    }
-    NodeIds ids(features);
     out << "digraph options {\n";
     for (auto const& group : description.groups) {
         out << "  subgraph " << Quoted{"cluster_" + group->name} << " {\n"
             << "    label=" << Quoted{group->name} << ";\n";
         for (auto const& feature : group->features) {
-            writeNode(out, ids, *feature);
+            writeNode(out, *feature);
         }
         out << "  }\n";
     }
     std::vector<std::shared_ptr<Feature const>> dependencies;
     for (auto const& group : description.groups) {
         for (auto const& feature : group->features) {
-            writeEdges(out, ids, *feature, dependencies);
+            writeEdges(out, *feature, dependencies);
         }
     }
     out << "}\n";
