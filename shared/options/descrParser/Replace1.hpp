@@ -23,12 +23,12 @@ public:
         std::set<std::string> allNewValues;
     };
 
-    // Without value specification. Throws boost::bad_lexical_cast when the
+    // The options alone, whatever their values. Throws boost::bad_lexical_cast when the
     // condition cannot be displayed.
     Replace1(std::shared_ptr<Predicate> const& predicate,
              std::vector<std::string> const& oldOptions,
              std::vector<std::string> const& newOptions);
-    // With a value specification; throws as above.
+    // Only the old value replaced by the new one; throws as above.
     Replace1(std::shared_ptr<Predicate> const& predicate,
              std::vector<std::string> const& oldOptions, std::vector<std::string> const& newOptions,
              std::string const& oldValue, std::string const& newValue,

@@ -31,7 +31,7 @@ template <> struct BusinessClass<io::IgnoreDefault1> { using type = IgnoreDefaul
 // empty mapping entry of a schema object made in code.
 template <> std::shared_ptr<Deprecation> build<io::Deprecation>(io::Deprecation const& node);
 
-// Old and new options split at every ","; the first value specification
+// Old and new options split at every ","; the first `valueSpec` child
 // only, if any; the condition as for a deprecation; the phase when given.
 template <> std::shared_ptr<Replace1> build<io::Replace1>(io::Replace1 const& node);
 

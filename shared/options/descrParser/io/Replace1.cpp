@@ -1,4 +1,4 @@
-// The replace1 element with its value specifications: attributes, writing
+// The replace1 element with its valueSpec children: attributes, writing
 // back, and its group-feature stub, registered while the library is loaded.
 // The stub's builder converts to the transformation base, hence the model
 // header.

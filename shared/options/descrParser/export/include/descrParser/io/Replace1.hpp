@@ -54,7 +54,7 @@ struct Replace1ValueSpec_allNewValues {
 };
 
 // The data of a `replace1` element: deprecated options replaced by new ones,
-// optionally with value specifications.
+// optionally with `valueSpec` children naming the values replaced.
 class Replace1_base : public WithPredicate, public Transformation {
 public:
     struct Attributes {
@@ -72,7 +72,7 @@ public:
 
     static Attributes createAttributes(boost::property_tree::ptree& node);
     void dumpAttributes(boost::property_tree::ptree& node) const;
-    // The attributes, the predicate children, then the value specifications.
+    // The attributes, the predicate children, then the `valueSpec` children.
     boost::property_tree::ptree dump() const;
 
     std::string oldOptions;
