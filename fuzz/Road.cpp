@@ -57,7 +57,8 @@ void writeMore(std::ostream& out, codegen::OptionsDescription const& description
             transformation->generateAdd(out, "prefix->");
         }
         for (auto const& definition : group->predicates) {
-            out << definition->graphLabel() << definition->dependencies().size();
+            out << definition->graphLabel() << definition->dependencies().size()
+                << definition->isInternal();
         }
     }
 }
@@ -79,10 +80,12 @@ Outcome generate(ptree& root) {
     // A root that kept content has been reported; the model is built all the
     // same, as a generator may.
     auto const description = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    example::setUp(*description);
+    example::plug(*description);
+    auto const deprecations = example::writeDeprecations(*description);
+    example::expand(*description);
     NullBuffer discard;
     std::ostream out(&discard);
-    example::writePieces(out, *description);
+    example::writePieces(out, *description, deprecations);
     example::writeGraph(out, *description);
     writeMore(out, *description);
     return Outcome::Generated;

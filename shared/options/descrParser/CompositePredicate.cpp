@@ -1,6 +1,7 @@
 #include "descrParser/CompositePredicate.hpp"
 
 #include "descrParser/Errors.hpp"
+#include "descrParser/InternalWalk.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -51,6 +52,7 @@ std::vector<std::string> CompositePredicate::dependencies() const {
 }
 
 bool CompositePredicate::isInternal() const {
+    InternalWalk const walk;
     return std::any_of(operands.begin(), operands.end(),
                        [](auto const& operand) { return operand->isInternal(); });
 }

@@ -1,6 +1,7 @@
 #include "descrParser/Not.hpp"
 
 #include "descrParser/Errors.hpp"
+#include "descrParser/InternalWalk.hpp"
 
 #include <ostream>
 
@@ -24,6 +25,7 @@ std::vector<std::string> Not::dependencies() const {
 }
 
 bool Not::isInternal() const {
+    InternalWalk const walk;
     return operand->isInternal();
 }
 

@@ -1,6 +1,7 @@
 #include "descrParser/PredicateDefinition.hpp"
 
 #include "descrParser/Errors.hpp"
+#include "descrParser/InternalWalk.hpp"
 #include "descrParser/Names.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -82,8 +83,14 @@ std::vector<std::string> PredicateDefinition::dependencies() const {
 }
 
 bool PredicateDefinition::isInternal() const {
+    InternalWalk const walk;
+    if (answeredInWalk == InternalWalk::id()) {
+        return answer;
+    }
     FollowGuard const guard(followed, name);
-    return predicate->isInternal();
+    answer = predicate->isInternal();
+    answeredInWalk = InternalWalk::id();
+    return answer;
 }
 
 } // namespace veltran::options_codegen

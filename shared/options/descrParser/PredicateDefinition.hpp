@@ -56,6 +56,9 @@ public:
 private:
     // Set while isInternal follows this definition's predicate.
     mutable bool followed = false;
+    // The answer of isInternal, valid within the walk of that id only.
+    mutable unsigned long answeredInWalk = 0;
+    mutable bool answer = false;
 };
 
 } // namespace veltran::options_codegen

@@ -2,6 +2,7 @@
 
 #include "descrParser/Errors.hpp"
 #include "descrParser/Group.hpp"
+#include "descrParser/InternalWalk.hpp"
 #include "descrParser/Names.hpp"
 #include "descrParser/PredicateDefinition.hpp"
 
@@ -23,6 +24,7 @@ void PredicateReference::appendDependencyRules(std::vector<CppHeader>&,
                                                GenerationConfig const&) const {}
 
 bool PredicateReference::isInternal() const {
+    InternalWalk const walk;
     return resolvedDefinition()->isInternal();
 }
 

@@ -5,6 +5,7 @@
 #include "descrParser/HasValue.hpp"
 #include "descrParser/IsSet.hpp"
 #include "descrParser/Not.hpp"
+#include "descrParser/Or.hpp"
 #include "descrParser/PredicateReference.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/ProbePredicate.hpp"
@@ -134,6 +135,68 @@ TEST(PredicateDefinition, IsInternalFollowsReferencesIntoOtherDefinitions) {
     EXPECT_FALSE(parts.predicates[3]->isInternal());
     // Asking again gives the same answers: nothing stays marked as followed.
     EXPECT_TRUE(parts.predicates[2]->isInternal());
+}
+
+// A leaf that counts the questions it is asked.
+class CountingPredicate : public testSupport::ProbePredicate {
+public:
+    bool isInternal() const override {
+        ++asked;
+        return internal;
+    }
+
+    bool internal = false;
+    mutable int asked = 0;
+};
+
+// Definitions "d0" to "d<depth>": "d0" is `leaf`, every later one an "or" of
+// two references to the one before, so that "d<depth>" reaches "d0" along
+// 2^depth paths.
+std::vector<std::shared_ptr<PredicateDefinition>> doublingChain(std::shared_ptr<Predicate> leaf,
+                                                                int depth) {
+    std::vector<std::shared_ptr<PredicateDefinition>> chain{define("d0", std::move(leaf))};
+    for (int level = 1; level <= depth; ++level) {
+        auto const previous = "d" + std::to_string(level - 1);
+        chain.push_back(define("d" + std::to_string(level),
+                               std::make_shared<Or>(Operands{refer(previous), refer(previous)})));
+    }
+    return chain;
+}
+
+TEST(PredicateDefinition, IsInternalFollowsEachDefinitionOncePerQuestion) {
+    auto const leaf = std::make_shared<CountingPredicate>();
+    GroupParts parts;
+    parts.predicates = doublingChain(leaf, 30);
+    auto const group = makeGroup("DefinitionSharedPathsGroup", parts);
+    group->plugFeatures<Feature>();
+
+    EXPECT_FALSE(parts.predicates.back()->isInternal());
+    EXPECT_EQ(leaf->asked, 1);
+    // A condition asked directly, not through a definition, is one question
+    // too, however many of its references meet.
+    auto const top = refer("d30");
+    Or condition(Operands{top, std::make_shared<Not>(top), refer("d29")});
+    top->setFeatures(group.get());
+    condition.setFeatures(group.get());
+    leaf->asked = 0;
+    EXPECT_FALSE(condition.isInternal());
+    EXPECT_EQ(leaf->asked, 1);
+}
+
+TEST(PredicateDefinition, IsInternalAnswersAfreshAfterAnOptionChanges) {
+    auto const flag = makeOption("flag");
+    GroupParts parts;
+    parts.options = {flag};
+    parts.predicates = doublingChain(std::make_shared<IsSet>("flag", true), 3);
+    auto const group = makeGroup("DefinitionFreshAnswerGroup", parts);
+    group->plugFeatures<Feature>();
+
+    EXPECT_FALSE(parts.predicates.back()->isInternal());
+    flag->internal = true;
+    EXPECT_TRUE(parts.predicates.back()->isInternal());
+    EXPECT_TRUE(parts.predicates[1]->isInternal());
+    flag->internal = false;
+    EXPECT_FALSE(parts.predicates[2]->isInternal());
 }
 
 // Expects isInternal of `definition` to report a cycle closing at `name`.
