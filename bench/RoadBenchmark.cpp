@@ -111,7 +111,7 @@ Timings runOnce(std::string const& text) {
     timings.seconds[Build] =
         timed([&] { model = codegen::factory::build<codegen::io::OptionsDescription>(*schema); });
     timings.seconds[SetUp] = timed([&] { example::setUp(*model); });
-    timings.seconds[Pieces] = timed([&] { example::writePieces(out, *model); });
+    timings.seconds[Pieces] = timed([&] { example::writePieces(out, *model, {}); });
     timings.seconds[GraphData] = timed([&] { example::writeGraph(out, *model); });
     ptree dumped;
     timings.seconds[Dump] = timed([&] { dumped = schema->dump(); });

@@ -2,6 +2,7 @@
 
 #include "descrParser/Constraint.hpp"
 #include "descrParser/CppModule.hpp"
+#include "descrParser/Deprecation.hpp"
 #include "descrParser/Enum.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Group.hpp"
@@ -144,6 +145,22 @@ void writeDefinition(std::ostream& out, PredicateDefinition const& definition) {
     writeBlock(out, "", definition.generateSml());
 }
 
+void writeDeprecation(std::ostream& out, Deprecation const& deprecation) {
+    std::vector<std::shared_ptr<Feature const>> dependencies;
+    deprecation.graphDependencies(dependencies);
+    std::vector<std::string> labels;
+    for (auto const& dependency : dependencies) {
+        labels.push_back(dependency ? dependency->graphLabel() : "(unresolved)");
+    }
+    std::ostringstream kind;
+    deprecation.setDeprecationKind(kind, "");
+    out << "    deprecation " << deprecation.graphLabel() << "\n"
+        << "      class: " << deprecation.className() << "\n"
+        << "      dependencies: " << listOrNone(labels) << "\n"
+        << "      kind:\n";
+    writeBlock(out, "  ", kind.str());
+}
+
 template <class List, class Write>
 void writeSection(std::ostream& out, std::string const& title, List const& list, Write write) {
     out << "  " << title << ":" << (list.empty() ? " (none)" : "") << "\n";
@@ -152,7 +169,7 @@ void writeSection(std::ostream& out, std::string const& title, List const& list,
     }
 }
 
-void writeGroup(std::ostream& out, Group const& group) {
+void writeGroup(std::ostream& out, Group const& group, std::string const& deprecations) {
     auto const init = [&](bool factory) {
         return "(" + boost::algorithm::join(group.superClassInit(factory), ", ") + ")";
     };
@@ -164,6 +181,7 @@ void writeGroup(std::ostream& out, Group const& group) {
         << "  header stem: " << group.getCppHeaderFullStem(headerRoot) << "\n";
     writeSection(out, "enums", group.enums, writeEnum);
     writeSection(out, "options", group.options, writeOption);
+    out << "  deprecations:" << (deprecations.empty() ? " (none)" : "") << "\n" << deprecations;
     writeSection(out, "constraints", group.constraints, writeConstraint);
     writeSection(out, "transformations", group.transformations, writeTransformation);
     writeSection(out, "predicate definitions", group.predicates, writeDefinition);
@@ -171,9 +189,24 @@ void writeGroup(std::ostream& out, Group const& group) {
 
 } // namespace
 
-void writePieces(std::ostream& out, OptionsDescription const& description) {
+DeprecationPieces writeDeprecations(OptionsDescription const& description) {
+    DeprecationPieces pieces;
     for (auto const& group : description.groups) {
-        writeGroup(out, *group);
+        std::ostringstream written;
+        for (auto const& deprecation : group->deprecations) {
+            writeDeprecation(written, *deprecation);
+        }
+        pieces[group.get()] = written.str();
+    }
+    return pieces;
+}
+
+void writePieces(std::ostream& out, OptionsDescription const& description,
+                 DeprecationPieces const& deprecations) {
+    static std::string const none;
+    for (auto const& group : description.groups) {
+        auto const own = deprecations.find(group.get());
+        writeGroup(out, *group, own == deprecations.end() ? none : own->second);
         out << "\n";
     }
 }

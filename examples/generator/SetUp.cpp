@@ -7,11 +7,19 @@
 namespace example {
 
 void setUp(veltran::options_codegen::OptionsDescription const& description) {
+    plug(description);
+    expand(description);
+}
+
+void plug(veltran::options_codegen::OptionsDescription const& description) {
     description.connectGroups();
     description.link();
     for (auto const& group : description.groups) {
         group->plugFeatures<veltran::options_codegen::Feature>();
     }
+}
+
+void expand(veltran::options_codegen::OptionsDescription const& description) {
     for (auto const& group : description.groups) {
         group->expandFeatures();
     }

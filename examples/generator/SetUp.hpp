@@ -10,4 +10,11 @@ namespace example {
 // expansion, and both before any text is asked for.
 void setUp(veltran::options_codegen::OptionsDescription const& description);
 
+// Its first half: connected, linked and every group plugged. Deprecations
+// exist only from here until expansion, so they are asked in between.
+void plug(veltran::options_codegen::OptionsDescription const& description);
+
+// Its second half: every group expanded, then the names collected.
+void expand(veltran::options_codegen::OptionsDescription const& description);
+
 } // namespace example

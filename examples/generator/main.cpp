@@ -77,11 +77,16 @@ std::shared_ptr<codegen::io::OptionsDescription> readDescription(std::string con
 int run(Arguments const& arguments) {
     auto const schema = readDescription(arguments.description);
     auto const description = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    example::setUp(*description);
+    example::plug(*description);
+    example::DeprecationPieces deprecations;
+    if (!arguments.dot) {
+        deprecations = example::writeDeprecations(*description);
+    }
+    example::expand(*description);
     if (arguments.dot) {
         example::writeGraph(std::cout, *description);
     } else {
-        example::writePieces(std::cout, *description);
+        example::writePieces(std::cout, *description, deprecations);
     }
     std::cout << std::flush;
     return 0;
