@@ -13,7 +13,6 @@
 #include "descrParser/Transformation.hpp"
 #include "descrParser/Type.hpp"
 
-#include <boost/algorithm/string/join.hpp>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -31,44 +30,101 @@ GenerationConfig const sml{generation::Sml};
 // Where generated headers go, for the header stems.
 std::string const headerRoot = "generated";
 
-std::string listOrNone(std::vector<std::string> const& items) {
-    return items.empty() ? "(none)" : boost::algorithm::join(items, " ");
+// A group's pieces are gathered in one text and written at once: a stream
+// insertion per fragment would cost more than most fragments.
+using Text = std::string;
+
+// Generated statements are written into `text` through a stream that appends
+// to it, one stream for the whole description.
+class TextBuffer : public std::streambuf {
+public:
+    Text* text = nullptr;
+
+protected:
+    int overflow(int character) override {
+        if (character != traits_type::eof()) {
+            *text += static_cast<char>(character);
+        }
+        return character;
+    }
+    std::streamsize xsputn(char const* data, std::streamsize count) override {
+        text->append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+};
+
+struct Writer {
+    Text text;
+    // A statement as its generateAdd writes it, before it is indented.
+    Text statement;
+    TextBuffer statementBuffer;
+    std::ostream statementStream{&statementBuffer};
+
+    Writer() { statementBuffer.text = &statement; }
+
+    Writer& operator<<(std::string const& piece) {
+        text += piece;
+        return *this;
+    }
+    Writer& operator<<(char const* piece) {
+        text += piece;
+        return *this;
+    }
+};
+
+void appendListOrNone(Text& text, std::vector<std::string> const& items) {
+    if (items.empty()) {
+        text += "(none)";
+        return;
+    }
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        if (index > 0) {
+            text += ' ';
+        }
+        text += items[index];
+    }
 }
 
-std::string yesNo(bool value) {
+char const* yesNo(bool value) {
     return value ? "yes" : "no";
 }
 
 // One include text a line, after `indent`.
-void writeHeaders(std::ostream& out, std::string const& indent,
-                  std::vector<CppHeader> const& headers) {
-    out << indent << "headers:" << (headers.empty() ? " (none)" : "") << "\n";
+void writeHeaders(Text& text, char const* indent, std::vector<CppHeader> const& headers) {
+    text += indent;
+    text += headers.empty() ? "headers: (none)\n" : "headers:\n";
     for (auto const& header : headers) {
-        out << indent << "  " << header.expand() << "\n";
+        text += indent;
+        text += "  ";
+        text += header.expand();
+        text += '\n';
     }
 }
 
 // A text that may span lines, each line written after `indent`.
-void writeBlock(std::ostream& out, std::string const& indent, std::string const& text) {
+void writeBlock(Text& text, char const* indent, std::string const& block) {
     std::string::size_type begin = 0;
-    while (begin < text.size()) {
-        auto end = text.find('\n', begin);
+    while (begin < block.size()) {
+        auto end = block.find('\n', begin);
         if (end == std::string::npos) {
-            end = text.size();
+            end = block.size();
         }
-        out << indent;
-        out.write(text.data() + begin, static_cast<std::streamsize>(end - begin)) << '\n';
+        text += indent;
+        text.append(block, begin, end - begin);
+        text += '\n';
         begin = end + 1;
     }
 }
 
-void writeOption(std::ostream& out, Option const& option) {
+void writeOption(Writer& out, Option const& option) {
     using generation::cppStub;
     using generation::smlStub;
     auto const& type = option.resolvedType();
     auto const& typeSml = smlStub(type);
-    auto const optKind = typeSml.optKind(type, type.data<generation::Sml>());
-    auto const& paramKind = typeSml.paramKind(type, type.data<generation::Sml>());
+    auto const& smlData = type.data<generation::Sml>();
+    auto const optKind = typeSml.optKind(type, smlData);
+    auto const& paramKind = typeSml.paramKind(type, smlData);
+    auto const& category = option.category();
 
     out << "    option " << option.name << "\n"
         << "      attributes: " << GenerationConfig::descriptionAttributeName(option)
@@ -76,20 +132,19 @@ void writeOption(std::ostream& out, Option const& option) {
         << "      accessors: " << GenerationConfig::descriptionAccessorName(option)
         << " (description), " << GenerationConfig::factoryAccessorName(option) << " (factory)\n"
         << "      getter: " << GenerationConfig::optionGetterName(option.name) << "\n"
-        << "      category: " << (option.category().empty() ? "(none)" : option.category()) << "\n"
+        << "      category: " << (category.empty() ? "(none)" : category) << "\n"
         << "      C++ type: "
         << cppStub(option).qualifiedTypeName(option, option.data<generation::Cpp>()) << "\n"
-        << "      C++ includes: "
-        << listOrNone(cppStub(type).includes(type, type.data<generation::Cpp>(), cpp)) << "\n"
-        << "      Standard ML type: "
+        << "      C++ includes: ";
+    appendListOrNone(out.text, cppStub(type).includes(type, type.data<generation::Cpp>(), cpp));
+    out << "\n      Standard ML type: "
         << smlStub(option).qualifiedTypeName(option, option.data<generation::Sml>(), 3) << "\n"
-        << "      Standard ML imports: " << listOrNone(typeSml.imports(sml, type)) << "\n"
-        << "      kinds: parameter " << (paramKind.empty() ? "(none)" : paramKind) << ", option "
-        << optKind.value_or("(none)") << "\n"
-        << "      from string: " << typeSml.fromStringS(type, type.data<generation::Sml>(), "text")
-        << "\n"
-        << "      to string: " << typeSml.toStringS(type, type.data<generation::Sml>(), "value")
-        << "\n"
+        << "      Standard ML imports: ";
+    appendListOrNone(out.text, typeSml.imports(sml, type));
+    out << "\n      kinds: parameter " << (paramKind.empty() ? "(none)" : paramKind)
+        << ", option " << (optKind ? *optKind : "(none)") << "\n"
+        << "      from string: " << typeSml.fromStringS(type, smlData, "text") << "\n"
+        << "      to string: " << typeSml.toStringS(type, smlData, "value") << "\n"
         << "      optional: C++ " << yesNo(option.optional(generation::Cpp)) << ", Standard ML "
         << yesNo(option.optional(generation::Sml)) << "\n"
         << "      default: " << option.defaultValue() << "\n";
@@ -97,7 +152,7 @@ void writeOption(std::ostream& out, Option const& option) {
 
 // The type texts of an enumeration and the code literal of each value, from
 // which a generator writes the group's types unit.
-void writeEnum(std::ostream& out, Enum const& anEnum) {
+void writeEnum(Writer& out, Enum const& anEnum) {
     using generation::cppStub;
     using generation::smlStub;
     out << "    enum " << anEnum.name << "\n"
@@ -110,78 +165,90 @@ void writeEnum(std::ostream& out, Enum const& anEnum) {
         out << "      literal " << literal->value << ": " << literal->codeLiteral
             << (literal->unofficial ? " (unofficial)" : "");
         if (!literal->alternativeStrings.empty()) {
-            out << ", also " << boost::algorithm::join(literal->alternativeStrings, " ");
+            out << ", also ";
+            appendListOrNone(out.text, literal->alternativeStrings);
         }
         out << "\n";
     }
 }
 
-void writeConstraint(std::ostream& out, Constraint const& constraint) {
-    std::ostringstream statement;
-    constraint.generateAdd(statement);
+void writeConstraint(Writer& out, Constraint const& constraint) {
+    out.statement.clear();
+    constraint.generateAdd(out.statementStream);
     out << "    constraint " << constraint.label << "\n";
-    writeHeaders(out, "      ", constraint.dependencyRules(cpp));
+    writeHeaders(out.text, "      ", constraint.dependencyRules(cpp));
     out << "      statement:\n";
-    writeBlock(out, "        ", statement.str());
+    writeBlock(out.text, "        ", out.statement);
 }
 
-void writeTransformation(std::ostream& out, Transformation const& transformation) {
-    std::ostringstream statement;
-    transformation.generateAdd(statement, "");
+void writeTransformation(Writer& out, Transformation const& transformation) {
+    out.statement.clear();
+    transformation.generateAdd(out.statementStream, "");
     out << "    transformation " << transformation.label << "\n";
-    writeHeaders(out, "      ", transformation.dependencyRules(cpp));
+    writeHeaders(out.text, "      ", transformation.dependencyRules(cpp));
     out << "      statement:\n";
-    writeBlock(out, "        ", statement.str());
+    writeBlock(out.text, "        ", out.statement);
 }
 
-void writeDefinition(std::ostream& out, PredicateDefinition const& definition) {
+void writeDefinition(Writer& out, PredicateDefinition const& definition) {
     out << "    predicate " << definition.name << "\n"
         << "      attribute: " << definition.attributeName() << "\n";
-    writeHeaders(out, "      ", definition.predicate->dependencyRules(cpp));
-    out << "      dependencies: " << listOrNone(definition.dependencies()) << "\n"
-        << "      C++:\n";
-    writeBlock(out, "        ", definition.generateAdd());
+    writeHeaders(out.text, "      ", definition.predicate->dependencyRules(cpp));
+    out << "      dependencies: ";
+    appendListOrNone(out.text, definition.dependencies());
+    out << "\n      C++:\n";
+    writeBlock(out.text, "        ", definition.generateAdd());
     out << "      Standard ML:\n";
-    writeBlock(out, "", definition.generateSml());
+    writeBlock(out.text, "", definition.generateSml());
 }
 
-void writeDeprecation(std::ostream& out, Deprecation const& deprecation) {
+void writeDeprecation(Writer& out, Deprecation const& deprecation) {
     std::vector<std::shared_ptr<Feature const>> dependencies;
     deprecation.graphDependencies(dependencies);
     std::vector<std::string> labels;
     for (auto const& dependency : dependencies) {
         labels.push_back(dependency ? dependency->graphLabel() : "(unresolved)");
     }
-    std::ostringstream kind;
-    deprecation.setDeprecationKind(kind, "");
+    out.statement.clear();
+    deprecation.setDeprecationKind(out.statementStream, "");
     out << "    deprecation " << deprecation.graphLabel() << "\n"
         << "      class: " << deprecation.className() << "\n"
-        << "      dependencies: " << listOrNone(labels) << "\n"
-        << "      kind:\n";
-    writeBlock(out, "  ", kind.str());
+        << "      dependencies: ";
+    appendListOrNone(out.text, labels);
+    out << "\n      kind:\n";
+    writeBlock(out.text, "  ", out.statement);
 }
 
 template <class List, class Write>
-void writeSection(std::ostream& out, std::string const& title, List const& list, Write write) {
-    out << "  " << title << ":" << (list.empty() ? " (none)" : "") << "\n";
+void writeSection(Writer& out, char const* title, List const& list, Write write) {
+    out << "  " << title << (list.empty() ? ": (none)\n" : ":\n");
     for (auto const& entry : list) {
         write(out, *entry);
     }
 }
 
-void writeGroup(std::ostream& out, Group const& group, std::string const& deprecations) {
-    auto const init = [&](bool factory) {
-        return "(" + boost::algorithm::join(group.superClassInit(factory), ", ") + ")";
-    };
+std::string joinedInit(std::vector<std::string> const& arguments) {
+    std::string text = "(";
+    for (std::size_t index = 0; index < arguments.size(); ++index) {
+        if (index > 0) {
+            text += ", ";
+        }
+        text += arguments[index];
+    }
+    return text += ")";
+}
+
+void writeGroup(Writer& out, Group const& group, std::string const& deprecations) {
     out << "group " << group.name << "\n"
         << "  path: " << group.path() << "\n"
         << "  fully qualified name: " << group.fullyQualifiedName(generation::Cpp) << "\n"
-        << "  super class: " << group.superClass(true) << init(true) << " (factory), "
-        << group.superClass(false) << init(false) << " (description)\n"
+        << "  super class: " << group.superClass(true) << joinedInit(group.superClassInit(true))
+        << " (factory), " << group.superClass(false) << joinedInit(group.superClassInit(false))
+        << " (description)\n"
         << "  header stem: " << group.getCppHeaderFullStem(headerRoot) << "\n";
     writeSection(out, "enums", group.enums, writeEnum);
     writeSection(out, "options", group.options, writeOption);
-    out << "  deprecations:" << (deprecations.empty() ? " (none)" : "") << "\n" << deprecations;
+    out << "  deprecations" << (deprecations.empty() ? ": (none)\n" : ":\n") << deprecations;
     writeSection(out, "constraints", group.constraints, writeConstraint);
     writeSection(out, "transformations", group.transformations, writeTransformation);
     writeSection(out, "predicate definitions", group.predicates, writeDefinition);
@@ -191,12 +258,13 @@ void writeGroup(std::ostream& out, Group const& group, std::string const& deprec
 
 DeprecationPieces writeDeprecations(OptionsDescription const& description) {
     DeprecationPieces pieces;
+    Writer out;
     for (auto const& group : description.groups) {
-        std::ostringstream written;
+        out.text.clear();
         for (auto const& deprecation : group->deprecations) {
-            writeDeprecation(written, *deprecation);
+            writeDeprecation(out, *deprecation);
         }
-        pieces[group.get()] = written.str();
+        pieces[group.get()] = out.text;
     }
     return pieces;
 }
@@ -204,10 +272,19 @@ DeprecationPieces writeDeprecations(OptionsDescription const& description) {
 void writePieces(std::ostream& out, OptionsDescription const& description,
                  DeprecationPieces const& deprecations) {
     static std::string const none;
-    for (auto const& group : description.groups) {
-        auto const own = deprecations.find(group.get());
-        writeGroup(out, *group, own == deprecations.end() ? none : own->second);
-        out << "\n";
+    Writer group;
+    for (auto const& entry : description.groups) {
+        auto const own = deprecations.find(entry.get());
+        group.text.clear();
+        try {
+            writeGroup(group, *entry, own == deprecations.end() ? none : own->second);
+        } catch (...) {
+            // What was written before a refusal is shown, as it always was.
+            out.write(group.text.data(), static_cast<std::streamsize>(group.text.size()));
+            throw;
+        }
+        group.text += '\n';
+        out.write(group.text.data(), static_cast<std::streamsize>(group.text.size()));
     }
 }
 

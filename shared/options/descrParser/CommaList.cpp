@@ -1,6 +1,5 @@
 #include "descrParser/CommaList.hpp"
 
-#include <boost/algorithm/string/join.hpp>
 
 namespace veltran::options_codegen {
 
@@ -16,11 +15,17 @@ std::vector<std::string> splitAtCommas(std::string const& text) {
 }
 
 std::string joinQuoted(std::vector<std::string> const& items) {
-    std::vector<std::string> quoted;
-    for (auto const& item : items) {
-        quoted.push_back("\"" + item + "\"");
+    std::string text;
+    appendQuoted(text, items);
+    return text;
+}
+
+void appendQuoted(std::string& out, std::vector<std::string> const& items) {
+    for (std::size_t index = 0; index < items.size(); ++index) {
+        out += index > 0 ? ", \"" : "\"";
+        out += items[index];
+        out += '"';
     }
-    return boost::algorithm::join(quoted, ", ");
 }
 
 } // namespace veltran::options_codegen

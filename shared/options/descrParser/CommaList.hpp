@@ -13,4 +13,7 @@ std::vector<std::string> splitAtCommas(std::string const& text);
 // quotes as it stands, without escaping.
 std::string joinQuoted(std::vector<std::string> const& items);
 
+// Appends what joinQuoted gives to `out`.
+void appendQuoted(std::string& out, std::vector<std::string> const& items);
+
 } // namespace veltran::options_codegen

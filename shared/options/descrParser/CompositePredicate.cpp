@@ -21,22 +21,6 @@ checked(std::vector<std::shared_ptr<Predicate>> const& operands) {
     return operands;
 }
 
-// Each operand's text in parentheses, joined by `joiner`.
-template <class Text>
-std::string joinParenthesised(std::vector<std::shared_ptr<Predicate>> const& operands,
-                              std::string const& joiner, Text const& text) {
-    std::string joined;
-    for (auto const& operand : operands) {
-        if (!joined.empty()) {
-            joined += joiner;
-        }
-        joined += '(';
-        joined += text(*operand);
-        joined += ')';
-    }
-    return joined;
-}
-
 } // namespace
 
 CompositePredicate::CompositePredicate(std::vector<std::shared_ptr<Predicate>> const& operands)
@@ -78,14 +62,38 @@ std::ostream& CompositePredicate::display(std::ostream& out) const {
 }
 
 std::string CompositePredicate::generateCpp(Group const* group, std::string const& prefix) const {
-    return joinParenthesised(
-        operands, " " + cppOperator() + "\n         ",
-        [&](Predicate const& operand) { return operand.generateCpp(group, prefix); });
+    return appendedCpp(group, prefix);
 }
 
 std::string CompositePredicate::generateSml() const {
-    return joinParenthesised(operands, " " + smlOperator() + " ",
-                             [](Predicate const& operand) { return operand.generateSml(); });
+    return appendedSml();
+}
+
+void CompositePredicate::appendCpp(std::string& out, Group const* group,
+                                   std::string const& prefix) const {
+    for (std::size_t index = 0; index < operands.size(); ++index) {
+        if (index > 0) {
+            out += ' ';
+            out += cppOperator();
+            out += "\n         ";
+        }
+        out += '(';
+        operands[index]->appendCpp(out, group, prefix);
+        out += ')';
+    }
+}
+
+void CompositePredicate::appendSml(std::string& out) const {
+    for (std::size_t index = 0; index < operands.size(); ++index) {
+        if (index > 0) {
+            out += ' ';
+            out += smlOperator();
+            out += ' ';
+        }
+        out += '(';
+        operands[index]->appendSml(out);
+        out += ')';
+    }
 }
 
 void CompositePredicate::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

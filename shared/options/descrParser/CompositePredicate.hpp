@@ -21,6 +21,8 @@ public:
     // operand follows after nine blanks.
     std::string generateCpp(Group const* group, std::string const& prefix) const override;
     std::string generateSml() const override;
+    void appendCpp(std::string& out, Group const* group, std::string const& prefix) const override;
+    void appendSml(std::string& out) const override;
     void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const override;
     // The operands' headers, then the own header a second time.
     void addDependencyRules(std::vector<CppHeader>& headers,

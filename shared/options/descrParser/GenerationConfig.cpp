@@ -3,10 +3,26 @@
 #include "descrParser/Names.hpp"
 #include "descrParser/Option.hpp"
 
+#include <cstring>
+
 namespace veltran::options_codegen {
 
+namespace {
+
+// `before`, the identifier form of `name`, then `after`, made in one text.
+std::string around(char const* before, std::string const& name, char const* after) {
+    std::string text;
+    text.reserve(std::strlen(before) + name.size() + std::strlen(after));
+    text += before;
+    appendVarName(text, name);
+    text += after;
+    return text;
+}
+
+} // namespace
+
 std::string GenerationConfig::descriptionAccessorName(Option const& option) {
-    return "get_" + toVarName(option.name);
+    return around("get_", option.name, "");
 }
 
 std::string GenerationConfig::factoryAccessorName(Option const& option) {
@@ -14,7 +30,7 @@ std::string GenerationConfig::factoryAccessorName(Option const& option) {
 }
 
 std::string GenerationConfig::descriptionAttributeName(Option const& option) {
-    return toVarName(option.name) + "_";
+    return around("", option.name, "_");
 }
 
 std::string GenerationConfig::factoryAttributeName(Option const& option) {
@@ -22,7 +38,7 @@ std::string GenerationConfig::factoryAttributeName(Option const& option) {
 }
 
 std::string GenerationConfig::optionGetterName(std::string const& name) {
-    return "getOption_" + toVarName(name);
+    return around("getOption_", name, "");
 }
 
 bool targetsCpp(GenerationConfig const& config) {

@@ -8,12 +8,25 @@ HasValue::HasValue(std::string const& optionName, std::string const& value)
     : HasValue_root(optionName, value) {}
 
 std::string HasValue::generateCpp(Group const* group, std::string const& prefix) const {
-    return "predicate::hasValue (" + prefix + resolvedOption().fullAttrPath(group, true) + ", \"" +
-           value + "\")";
+    return appendedCpp(group, prefix);
 }
 
 std::string HasValue::generateSml() const {
-    return smlMatch({value});
+    return appendedSml();
+}
+
+void HasValue::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
+    auto const path = resolvedOption().fullAttrPath(group, true);
+    out += "predicate::hasValue (";
+    out += prefix;
+    out += path;
+    out += ", \"";
+    out += value;
+    out += "\")";
+}
+
+void HasValue::appendSml(std::string& out) const {
+    appendSmlMatch(out, &value, &value + 1);
 }
 
 std::string const& HasValue::className() const {

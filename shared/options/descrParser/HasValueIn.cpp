@@ -9,12 +9,25 @@ HasValueIn::HasValueIn(std::string const& optionName, std::string const& domain)
     : HasValue_root(optionName, domain), values(splitAtCommas(domain)) {}
 
 std::string HasValueIn::generateCpp(Group const* group, std::string const& prefix) const {
-    return "predicate::hasValueIn (" + prefix + resolvedOption().fullAttrPath(group, true) + ", {" +
-           joinQuoted(values) + "})";
+    return appendedCpp(group, prefix);
 }
 
 std::string HasValueIn::generateSml() const {
-    return smlMatch(values);
+    return appendedSml();
+}
+
+void HasValueIn::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
+    auto const path = resolvedOption().fullAttrPath(group, true);
+    out += "predicate::hasValueIn (";
+    out += prefix;
+    out += path;
+    out += ", {";
+    appendQuoted(out, values);
+    out += "})";
+}
+
+void HasValueIn::appendSml(std::string& out) const {
+    appendSmlMatch(out, values.data(), values.data() + values.size());
 }
 
 std::string const& HasValueIn::className() const {

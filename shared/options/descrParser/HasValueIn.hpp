@@ -15,6 +15,8 @@ public:
 
     std::string generateCpp(Group const* group, std::string const& prefix) const override;
     std::string generateSml() const override;
+    void appendCpp(std::string& out, Group const* group, std::string const& prefix) const override;
+    void appendSml(std::string& out) const override;
     std::string const& className() const override;
 
     std::vector<std::string> values;

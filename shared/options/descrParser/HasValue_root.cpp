@@ -1,11 +1,10 @@
 #include "descrParser/HasValue_root.hpp"
 
-#include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Literal.hpp"
+#include "descrParser/Names.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Type.hpp"
 
-#include <boost/algorithm/string/join.hpp>
 #include <ostream>
 
 namespace veltran::options_codegen {
@@ -31,15 +30,22 @@ void HasValue_root::graphDependencies(std::vector<std::shared_ptr<Feature const>
     OptionObserver::graphDependencies(out);
 }
 
-std::string HasValue_root::smlMatch(std::vector<std::string> const& accepted) const {
-    auto const getter = GenerationConfig::optionGetterName(resolvedOption().varName());
+void HasValue_root::appendSmlMatch(std::string& out, std::string const* begin,
+                                   std::string const* end) const {
+    auto const& observed = resolvedOption();
     auto const& typeName = resolvedValueType().name;
-    std::vector<std::string> alternatives;
-    for (auto const& item : accepted) {
-        alternatives.push_back(typeName + "." + makeCodeLiteral(item));
+    out += "case getOption_";
+    appendVarName(out, observed.name);
+    out += "() of (SOME(";
+    for (auto item = begin; item != end; ++item) {
+        if (item != begin) {
+            out += " | ";
+        }
+        out += typeName;
+        out += '.';
+        out += makeCodeLiteral(*item);
     }
-    return "case " + getter + "() of (SOME(" + boost::algorithm::join(alternatives, " | ") +
-           ")) => true | _ => false";
+    out += ")) => true | _ => false";
 }
 
 } // namespace veltran::options_codegen

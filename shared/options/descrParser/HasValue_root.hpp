@@ -24,9 +24,10 @@ public:
 protected:
     HasValue_root(std::string const& optionName, std::string const& value);
 
-    // Standard ML test that the option's getter yields one of `accepted`,
-    // each as the code literal of the option's value type.
-    std::string smlMatch(std::vector<std::string> const& accepted) const;
+    // Appends the Standard ML test that the option's getter yields one of
+    // the values from `begin` to `end`, each as the code literal of the
+    // option's value type.
+    void appendSmlMatch(std::string& out, std::string const* begin, std::string const* end) const;
 };
 
 } // namespace veltran::options_codegen

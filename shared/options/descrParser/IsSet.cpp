@@ -1,6 +1,6 @@
 #include "descrParser/IsSet.hpp"
 
-#include "descrParser/GenerationConfig.hpp"
+#include "descrParser/Names.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Type.hpp"
 
@@ -26,18 +26,37 @@ std::ostream& IsSet::display(std::ostream& out) const {
 }
 
 std::string IsSet::generateCpp(Group const* group, std::string const& prefix) const {
-    return "predicate::isSet (" + prefix + resolvedOption().fullAttrPath(group, true) + ", " +
-           (value ? "true" : "false") + ")";
+    return appendedCpp(group, prefix);
 }
 
 std::string IsSet::generateSml() const {
+    return appendedSml();
+}
+
+void IsSet::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
+    auto const path = resolvedOption().fullAttrPath(group, true);
+    out += "predicate::isSet (";
+    out += prefix;
+    out += path;
+    out += value ? ", true)" : ", false)";
+}
+
+void IsSet::appendSml(std::string& out) const {
     auto const& observed = resolvedOption();
     // A flag always has a value, so only its value tells whether it is set.
-    auto const text =
-        resolvedValueType().name == "bool"
-            ? GenerationConfig::descriptionAccessorName(observed) + "()"
-            : "isSome(" + GenerationConfig::optionGetterName(observed.varName()) + "())";
-    return value ? text : "not " + text;
+    bool const flag = resolvedValueType().name == "bool";
+    if (!value) {
+        out += "not ";
+    }
+    if (flag) {
+        out += "get_";
+        appendVarName(out, observed.name);
+        out += "()";
+    } else {
+        out += "isSome(getOption_";
+        appendVarName(out, observed.name);
+        out += "())";
+    }
 }
 
 void IsSet::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

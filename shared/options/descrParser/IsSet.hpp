@@ -17,6 +17,8 @@ public:
     std::ostream& display(std::ostream& out) const override;
     std::string generateCpp(Group const* group, std::string const& prefix) const override;
     std::string generateSml() const override;
+    void appendCpp(std::string& out, Group const* group, std::string const& prefix) const override;
+    void appendSml(std::string& out) const override;
     void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const override;
     std::string const& className() const override;
 

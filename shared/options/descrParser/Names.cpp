@@ -17,7 +17,16 @@ std::string underscoreDashesAndDots(std::string text) {
 }
 
 std::string toVarName(std::string name) {
-    return underscoreDashesAndDots(primaryName(name));
+    name.resize(std::min(name.find(','), name.size()));
+    return underscoreDashesAndDots(std::move(name));
+}
+
+void appendVarName(std::string& out, std::string const& name) {
+    auto const start = out.size();
+    out.append(name, 0, name.find(','));
+    std::replace_if(
+        out.begin() + static_cast<std::string::difference_type>(start), out.end(),
+        [](char c) { return c == '-' || c == '.'; }, '_');
 }
 
 } // namespace veltran::options_codegen

@@ -14,4 +14,7 @@ std::string underscoreDashesAndDots(std::string text);
 // Nothing else changes, so the result need not be a valid identifier.
 std::string toVarName(std::string name);
 
+// Appends toVarName(name) to `out`, for the generated names built around it.
+void appendVarName(std::string& out, std::string const& name);
+
 } // namespace veltran::options_codegen

@@ -39,11 +39,23 @@ std::ostream& Not::display(std::ostream& out) const {
 }
 
 std::string Not::generateCpp(Group const* group, std::string const& prefix) const {
-    return "!(" + operand->generateCpp(group, prefix) + ")";
+    return appendedCpp(group, prefix);
 }
 
 std::string Not::generateSml() const {
-    return "not (" + operand->generateSml() + ")";
+    return appendedSml();
+}
+
+void Not::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
+    out += "!(";
+    operand->appendCpp(out, group, prefix);
+    out += ')';
+}
+
+void Not::appendSml(std::string& out) const {
+    out += "not (";
+    operand->appendSml(out);
+    out += ')';
 }
 
 void Not::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

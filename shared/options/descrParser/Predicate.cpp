@@ -42,6 +42,26 @@ CppHeader Predicate::ownHeader() const {
 
 void Predicate::addDependencyRules(std::vector<CppHeader>&, GenerationConfig const&) const {}
 
+void Predicate::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
+    out += generateCpp(group, prefix);
+}
+
+void Predicate::appendSml(std::string& out) const {
+    out += generateSml();
+}
+
+std::string Predicate::appendedCpp(Group const* group, std::string const& prefix) const {
+    std::string text;
+    appendCpp(text, group, prefix);
+    return text;
+}
+
+std::string Predicate::appendedSml() const {
+    std::string text;
+    appendSml(text);
+    return text;
+}
+
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate) {
     return predicate.display(out);
 }

@@ -43,10 +43,20 @@ public:
     // overrides this alike.
     virtual void appendDependencyRules(std::vector<CppHeader>& headers,
                                        GenerationConfig const& config) const;
+    // Append what generateCpp and generateSml give to `out`, so that nested
+    // conditions write into one text instead of copying each operand's text
+    // once per level. Here they append the text of generateCpp and
+    // generateSml; a class that writes its text by these overrides both
+    // pairs alike.
+    virtual void appendCpp(std::string& out, Group const* group, std::string const& prefix) const;
+    virtual void appendSml(std::string& out) const;
 
 protected:
     // className() + ".hpp" in the predicate directory of the core root.
     CppHeader ownHeader() const;
+    // The texts of appendCpp and appendSml, each made alone.
+    std::string appendedCpp(Group const* group, std::string const& prefix) const;
+    std::string appendedSml() const;
 };
 
 // Writes the display text, so that labels can convert a predicate with

@@ -66,7 +66,9 @@ std::string PredicateDefinition::graphId(std::string const& name) {
 }
 
 std::string PredicateDefinition::attributeName() const {
-    return toVarName(name) + "_P";
+    std::string text;
+    appendVarName(text, name);
+    return text += "_P";
 }
 
 std::string PredicateDefinition::generateAdd() const {
@@ -74,8 +76,12 @@ std::string PredicateDefinition::generateAdd() const {
 }
 
 std::string PredicateDefinition::generateSml() const {
-    auto const text = predicate->generateSml();
-    return "        fun " + toVarName(name) + "() : bool =\n            " + text + "\n\n";
+    std::string text = "        fun ";
+    appendVarName(text, name);
+    text += "() : bool =\n            ";
+    predicate->appendSml(text);
+    text += "\n\n";
+    return text;
 }
 
 std::vector<std::string> PredicateDefinition::dependencies() const {

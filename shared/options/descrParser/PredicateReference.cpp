@@ -38,19 +38,34 @@ std::ostream& PredicateReference::display(std::ostream& out) const {
 }
 
 std::string PredicateReference::generateCpp(Group const* group, std::string const& prefix) const {
+    return appendedCpp(group, prefix);
+}
+
+std::string PredicateReference::generateSml() const {
+    return appendedSml();
+}
+
+void PredicateReference::appendCpp(std::string& out, Group const* group,
+                                   std::string const& prefix) const {
     auto const target = resolvedDefinition();
     if (!target->group) {
         throw UnresolvedReferenceError("Predicate definition '" + name +
                                        "' is not plugged into a group.");
     }
-    auto const qualifier = target->group == group ? std::string() : target->group->path() + ".";
-    return prefix + qualifier + target->attributeName();
+    out += prefix;
+    if (target->group != group) {
+        out += target->group->path();
+        out += '.';
+    }
+    appendVarName(out, target->name);
+    out += "_P";
 }
 
-std::string PredicateReference::generateSml() const {
+void PredicateReference::appendSml(std::string& out) const {
     // Only a definition that exists yields the function called here.
     resolvedDefinition();
-    return toVarName(name) + "()";
+    appendVarName(out, name);
+    out += "()";
 }
 
 void PredicateReference::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

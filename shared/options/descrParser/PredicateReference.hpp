@@ -31,6 +31,8 @@ public:
     // object from another group.
     std::string generateCpp(Group const* group, std::string const& prefix) const override;
     std::string generateSml() const override;
+    void appendCpp(std::string& out, Group const* group, std::string const& prefix) const override;
+    void appendSml(std::string& out) const override;
     // Appends the definition, also while unresolved (then empty).
     void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const override;
     std::string const& className() const override;
