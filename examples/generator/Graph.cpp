@@ -5,8 +5,10 @@
 #include "descrParser/Option.hpp"
 #include "descrParser/PredicateDefinition.hpp"
 
+#include <deque>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -16,81 +18,131 @@ namespace {
 
 using namespace veltran::options_codegen;
 
-// A DOT string: double quotes escaped; graph labels already break lines with
-// the two characters backslash and n, which DOT reads as a line break.
-struct Quoted {
-    std::string const& text;
-};
-
-std::ostream& operator<<(std::ostream& out, Quoted const& quoted) {
-    auto const& text = quoted.text;
-    out << '"';
-    std::string::size_type begin = 0;
-    for (auto quote = text.find('"'); quote != std::string::npos; quote = text.find('"', begin)) {
-        out.write(text.data() + begin, static_cast<std::streamsize>(quote - begin)) << "\\\"";
-        begin = quote + 1;
-    }
-    out.write(text.data() + begin, static_cast<std::streamsize>(text.size() - begin));
-    return out << '"';
-}
-
-// The text that names a feature's node: options and definitions by their
-// graph ids, every other feature by its label. Features of one name are one
-// node.
-std::string nameOf(Feature const& feature) {
-    if (auto const* option = dynamic_cast<Option const*>(&feature)) {
-        return Option::graphId(option->name);
-    }
-    if (auto const* definition = dynamic_cast<PredicateDefinition const*>(&feature)) {
-        return PredicateDefinition::graphId(definition->name);
-    }
-    return feature.label;
-}
-
-// Short node ids ("n1", "n2", ...), one per node name, so that an edge does
-// not repeat a long label: a constraint's name holds its whole condition.
-class NodeIds {
+// The graph is gathered in a text and written in large pieces: a stream
+// insertion per fragment would cost more than most fragments.
+class Text {
 public:
-    struct Node {
-        std::string const& id;
-        bool fresh;
-    };
+    explicit Text(std::ostream& out) : out(out) {}
+    ~Text() { flush(); }
+    Text(Text const&) = delete;
+    Text& operator=(Text const&) = delete;
 
-    // The node of `feature`, and whether it is met for the first time.
-    Node of(Feature const& feature) {
-        auto const known = byFeature.find(&feature);
-        if (known != byFeature.end()) {
-            return {*known->second, false};
+    Text& operator<<(std::string const& piece) {
+        text += piece;
+        return *this;
+    }
+    Text& operator<<(char const* piece) {
+        text += piece;
+        return *this;
+    }
+    Text& node(unsigned id) {
+        text += 'n';
+        text += std::to_string(id);
+        return *this;
+    }
+    // A DOT string: double quotes escaped; graph labels already break lines
+    // with the two characters backslash and n, which DOT reads as a line
+    // break.
+    Text& quoted(std::string_view piece) {
+        text += '"';
+        for (char const c : piece) {
+            if (c == '"') {
+                text += '\\';
+            }
+            text += c;
         }
-        auto [entry, fresh] = byName.try_emplace(nameOf(feature));
-        if (fresh) {
-            entry->second = "n" + std::to_string(byName.size());
+        text += '"';
+        return *this;
+    }
+    // Ends a line, and writes what was gathered once it is large.
+    Text& endLine() {
+        text += '\n';
+        if (text.size() >= 1 << 16) {
+            flush();
         }
-        byFeature.emplace(&feature, &entry->second);
-        return {entry->second, fresh};
+        return *this;
     }
 
 private:
-    std::unordered_map<std::string, std::string> byName;
-    std::unordered_map<Feature const*, std::string const*> byFeature;
+    void flush() {
+        out.write(text.data(), static_cast<std::streamsize>(text.size()));
+        text.clear();
+    }
+
+    std::ostream& out;
+    std::string text;
 };
 
-void writeNode(std::ostream& out, std::string const& id, Feature const& feature) {
-    out << "    " << id << " [label=" << Quoted{feature.graphLabel()};
+// Options and definitions are named by their graph ids, every other feature
+// by its label: the features of one name are one node. Null for a label,
+// which the feature itself holds.
+std::string const* computedName(Feature const& feature, std::deque<std::string>& names) {
+    if (auto const* option = dynamic_cast<Option const*>(&feature)) {
+        return &names.emplace_back(Option::graphId(option->name));
+    }
+    if (auto const* definition = dynamic_cast<PredicateDefinition const*>(&feature)) {
+        return &names.emplace_back(PredicateDefinition::graphId(definition->name));
+    }
+    return nullptr;
+}
+
+// Short node ids (n1, n2, ...), one per node name, so that an edge does not
+// repeat a long label: a constraint's label holds its whole condition.
+class NodeIds {
+public:
+    // Room for `features` nodes, so that the maps do not grow feature by
+    // feature.
+    explicit NodeIds(std::size_t features) {
+        byName.reserve(features);
+        byFeature.reserve(features);
+    }
+
+    struct Node {
+        unsigned id;
+        // Met for the first time.
+        bool fresh;
+        std::string_view name;
+    };
+
+    Node of(Feature const& feature) {
+        auto const known = byFeature.find(&feature);
+        if (known != byFeature.end()) {
+            return {known->second.first, false, known->second.second};
+        }
+        auto const* const computed = computedName(feature, names);
+        std::string_view const name = computed ? *computed : feature.label;
+        auto const [entry, fresh] =
+            byName.try_emplace(name, static_cast<unsigned>(byName.size() + 1));
+        byFeature.try_emplace(&feature, entry->second, name);
+        return {entry->second, fresh, name};
+    }
+
+private:
+    // The names that are not labels; a deque keeps each where it is.
+    std::deque<std::string> names;
+    std::unordered_map<std::string_view, unsigned> byName;
+    std::unordered_map<Feature const*, std::pair<unsigned, std::string_view>> byFeature;
+};
+
+void writeNode(Text& out, unsigned id, Feature const& feature) {
+    out << "    ";
+    out.node(id) << " [label=";
+    out.quoted(feature.graphLabel());
     for (auto const& style : feature.graphStyle()) {
         out << ", " << style;
     }
-    out << "];\n";
+    out << "];";
+    out.endLine();
 }
 
-void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
+void writeEdges(Text& out, NodeIds& ids, Feature const& feature,
                 std::vector<std::shared_ptr<Feature const>>& dependencies) {
     dependencies.clear();
     feature.graphDependencies(dependencies);
     if (dependencies.empty()) {
         return;
     }
-    auto const& from = ids.of(feature).id;
+    auto const from = ids.of(feature).id;
     for (auto const& dependency : dependencies) {
         // A reference that did not resolve has no node to point to.
         if (!dependency) {
@@ -101,24 +153,40 @@ void writeEdges(std::ostream& out, NodeIds& ids, Feature const& feature,
         // built-in group, say) is shown by its name, as a node that only
         // edges name.
         if (to.fresh) {
-            out << "  " << to.id << " [label=" << Quoted{nameOf(*dependency)} << "];\n";
+            out << "  ";
+            out.node(to.id) << " [label=";
+            out.quoted(to.name) << "];";
+            out.endLine();
         }
-        out << "  " << from << " -> " << to.id << ";\n";
+        out << "  ";
+        out.node(from) << " -> ";
+        out.node(to.id) << ";";
+        out.endLine();
     }
 }
 
 } // namespace
 
-void writeGraph(std::ostream& out, OptionsDescription const& description) {
-    NodeIds ids;
-    out << "digraph options {\n";
+void writeGraph(std::ostream& stream, OptionsDescription const& description) {
+    std::size_t features = 0;
     for (auto const& group : description.groups) {
-        out << "  subgraph " << Quoted{"cluster_" + group->name} << " {\n"
-            << "    label=" << Quoted{group->name} << ";\n";
+        features += group->features.size();
+    }
+    NodeIds ids(features);
+    Text out(stream);
+    out << "digraph options {";
+    out.endLine();
+    for (auto const& group : description.groups) {
+        out << "  subgraph ";
+        out.quoted("cluster_" + group->name) << " {";
+        out.endLine() << "    label=";
+        out.quoted(group->name) << ";";
+        out.endLine();
         for (auto const& feature : group->features) {
             writeNode(out, ids.of(*feature).id, *feature);
         }
-        out << "  }\n";
+        out << "  }";
+        out.endLine();
     }
     std::vector<std::shared_ptr<Feature const>> dependencies;
     for (auto const& group : description.groups) {
@@ -126,7 +194,8 @@ void writeGraph(std::ostream& out, OptionsDescription const& description) {
             writeEdges(out, ids, *feature, dependencies);
         }
     }
-    out << "}\n";
+    out << "}";
+    out.endLine();
 }
 
 } // namespace example
