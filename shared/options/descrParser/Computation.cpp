@@ -5,7 +5,6 @@
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
-#include <boost/lexical_cast.hpp>
 #include <ostream>
 #include <sstream>
 
@@ -40,12 +39,20 @@ std::string displayActions(std::vector<std::shared_ptr<Action>> const& actions) 
     return text.str();
 }
 
+std::string labelOf(std::vector<std::shared_ptr<Action>> const& actions,
+                    std::shared_ptr<Predicate> const& predicate) {
+    auto const& condition = *present(predicate);
+    std::string label = displayActions(checked(actions));
+    label += "\\nif ";
+    appendDisplayText(label, condition);
+    return label;
+}
+
 } // namespace
 
 Computation::Computation(std::shared_ptr<Predicate> predicate,
                          std::vector<std::shared_ptr<Action>> const& actions)
-    : TransformationWithPredicate(displayActions(checked(actions)) + "\\nif " +
-                                  boost::lexical_cast<std::string>(*present(predicate))),
+    : TransformationWithPredicate(labelOf(actions, predicate)),
       actions(actions) {
     this->predicate = std::move(predicate);
 }

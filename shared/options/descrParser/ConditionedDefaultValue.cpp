@@ -11,7 +11,6 @@
 #include "descrParser/io/AttributeWriting.hpp"
 #include "descrParser/io/ElementWriting.hpp"
 
-#include <boost/lexical_cast.hpp>
 #include <boost/serialization/singleton.hpp>
 #include <ostream>
 
@@ -23,7 +22,8 @@ std::string labelOf(std::string const& optionName, std::shared_ptr<Predicate> co
                     std::string const& value) {
     std::string label = optionName + " = " + value;
     if (predicate) {
-        label += "\\nif " + boost::lexical_cast<std::string>(*predicate);
+        label += "\\nif ";
+        appendDisplayText(label, *predicate);
     }
     return label;
 }

@@ -3,7 +3,6 @@
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
-#include <boost/lexical_cast.hpp>
 
 namespace veltran::options_codegen {
 
@@ -13,7 +12,9 @@ std::string labelWithCondition(std::string const& name, Predicate const* predica
     if (!predicate) {
         return name;
     }
-    return name + "\\nif " + boost::lexical_cast<std::string>(*predicate);
+    std::string label = name + "\\nif ";
+    appendDisplayText(label, *predicate);
+    return label;
 }
 
 } // namespace

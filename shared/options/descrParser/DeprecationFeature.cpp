@@ -6,7 +6,6 @@
 #include "descrParser/Predicate.hpp"
 
 #include <boost/algorithm/string/join.hpp>
-#include <boost/lexical_cast.hpp>
 
 namespace veltran::options_codegen {
 
@@ -52,7 +51,9 @@ std::string DeprecationFeature::predicate2string(std::shared_ptr<Predicate> cons
     if (!predicate) {
         return "";
     }
-    return boost::lexical_cast<std::string>(*predicate) + "-";
+    std::string text;
+    appendDisplayText(text, *predicate);
+    return text += "-";
 }
 
 std::string DeprecationFeature::predicateCpp(std::shared_ptr<Predicate> const& predicate,

@@ -11,7 +11,6 @@
 #include "descrParser/io/AttributeWriting.hpp"
 #include "descrParser/io/ElementWriting.hpp"
 
-#include <boost/lexical_cast.hpp>
 #include <boost/serialization/singleton.hpp>
 #include <ostream>
 
@@ -23,7 +22,7 @@ namespace {
 std::string labelOf(std::string const& optionName, std::shared_ptr<Predicate> const& predicate) {
     std::string label = "Ignore " + optionName;
     if (predicate) {
-        label += boost::lexical_cast<std::string>(*predicate);
+        appendDisplayText(label, *predicate);
     }
     return label;
 }

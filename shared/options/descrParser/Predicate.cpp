@@ -1,8 +1,11 @@
 #include "descrParser/Predicate.hpp"
 
 #include <boost/filesystem/path.hpp>
+#include <boost/lexical_cast.hpp>
 #include <ostream>
+#include <streambuf>
 #include <string>
+#include <typeinfo>
 #include <unordered_map>
 
 namespace veltran::options_codegen {
@@ -64,6 +67,54 @@ std::string Predicate::appendedSml() const {
 
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate) {
     return predicate.display(out);
+}
+
+namespace {
+
+// Appends what a stream is given to a text.
+class AppendingBuffer : public std::streambuf {
+public:
+    std::string* text = nullptr;
+
+protected:
+    int overflow(int character) override {
+        if (character != traits_type::eof()) {
+            *text += static_cast<char>(character);
+        }
+        return character;
+    }
+    std::streamsize xsputn(char const* data, std::streamsize count) override {
+        text->append(data, static_cast<std::size_t>(count));
+        return count;
+    }
+};
+
+} // namespace
+
+void appendDisplayText(std::string& out, Predicate const& predicate) {
+    static AppendingBuffer buffer;
+    static std::ostream stream(&buffer);
+    static bool inUse = false;
+    // A display that makes a label of its own gets a stream of its own.
+    if (inUse) {
+        out += boost::lexical_cast<std::string>(predicate);
+        return;
+    }
+    struct Use {
+        Use() { inUse = true; }
+        ~Use() { inUse = false; }
+    } const use;
+    // The state of a fresh conversion stream, whatever the last display left.
+    static std::ios const fresh(nullptr);
+    stream.copyfmt(fresh);
+    stream.clear();
+    auto const size = out.size();
+    buffer.text = &out;
+    predicate.display(stream);
+    if (stream.fail()) {
+        out.resize(size);
+        throw boost::bad_lexical_cast(typeid(Predicate), typeid(std::string));
+    }
 }
 
 } // namespace veltran::options_codegen

@@ -63,4 +63,10 @@ protected:
 // boost::lexical_cast.
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate);
 
+// Appends the text boost::lexical_cast<std::string>(predicate) gives, through
+// one stream kept for the purpose instead of a stream made per label. Throws
+// boost::bad_lexical_cast, leaving `out` as it was, when the display fails
+// its stream.
+void appendDisplayText(std::string& out, Predicate const& predicate);
+
 } // namespace veltran::options_codegen
