@@ -163,6 +163,21 @@ std::string group(std::size_t index, std::size_t options, std::string const& dep
     return text + deprecations(index, options) + groupFeatures(index, options) + "</group>";
 }
 
+// Alternating "not" and "and" levels, `depth` in all, each "and" also
+// testing an option of group 0, around one innermost test.
+std::string nestedCondition(std::size_t depth, std::size_t options) {
+    std::string text;
+    for (std::size_t level = 0; level < depth; ++level) {
+        text += level % 2 == 0 ? "<not>"
+                               : "<and><isSet name=\"" + optionName(0, level % options) + "\"/>";
+    }
+    text += "<isSet name=\"" + optionName(0, 0) + "\"/>";
+    for (std::size_t level = depth; level-- > 0;) {
+        text += level % 2 == 0 ? "</not>" : "</and>";
+    }
+    return text;
+}
+
 std::string dependency(std::string const& name) {
     return "<dependency name=\"" + name + "\"/>";
 }
@@ -217,22 +232,14 @@ std::string deepNesting(std::size_t depth, std::size_t options) {
         body += bench::option(0, option);
     }
     body += enumeration(0);
-    // Alternating "not" and "and" levels, each "and" also testing one
-    // option, around one innermost test.
-    std::string opening, closing;
-    for (std::size_t level = 0; level < depth; ++level) {
-        if (level % 2 == 0) {
-            opening += "<not>";
-            closing = "</not>" + closing;
-        } else {
-            opening += "<and><isSet name=\"" + optionName(0, level % options) + "\"/>";
-            closing = "</and>" + closing;
-        }
-    }
-    body += definition(0, 0, opening + "<isSet name=\"" + optionName(0, 0) + "\"/>" + closing);
+    std::string const nested = nestedCondition(depth, options);
+    body += definition(0, 0, nested);
     for (std::size_t option = 1; option < options; ++option) {
         body += definition(0, option, "<isSet name=\"" + optionName(0, option) + "\"/>");
     }
+    // The same condition inline in a constraint: its label holds the whole
+    // condition, and the graph names the constraint on every edge.
+    body += "<requires name=\"" + optionName(0, options - 1) + "\">" + nested + "</requires>";
     return document(body + deprecations(0, options) + groupFeatures(0, options) + "</group>");
 }
 

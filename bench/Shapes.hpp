@@ -16,8 +16,9 @@ std::string manyGroups(std::size_t options, std::size_t perGroup);
 // dependency and referring to options of the earlier groups.
 std::string dependencyChain(std::size_t groups, std::size_t perGroup);
 
-// One predicate definition whose condition nests `depth` elements deep, in
-// a group of `options` options.
+// A condition nesting `depth` elements deep, held both by a predicate
+// definition and inline by a group-level constraint, in a group of `options`
+// options.
 std::string deepNesting(std::size_t depth, std::size_t options);
 
 } // namespace bench
