@@ -1,5 +1,7 @@
 #include "Graph.hpp"
 
+#include "FlatTable.hpp"
+
 #include "descrParser/Feature.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
@@ -9,7 +11,6 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace example {
@@ -90,12 +91,8 @@ std::string const* computedName(Feature const& feature, std::deque<std::string>&
 // repeat a long label: a constraint's label holds its whole condition.
 class NodeIds {
 public:
-    // Room for `features` nodes, so that the maps do not grow feature by
-    // feature.
-    explicit NodeIds(std::size_t features) {
-        byName.reserve(features);
-        byFeature.reserve(features);
-    }
+    // Room for `features` nodes.
+    explicit NodeIds(std::size_t features) : byName(features), byFeature(features) {}
 
     struct Node {
         unsigned id;
@@ -105,23 +102,23 @@ public:
     };
 
     Node of(Feature const& feature) {
-        auto const known = byFeature.find(&feature);
-        if (known != byFeature.end()) {
-            return {known->second.first, false, known->second.second};
+        auto const featureHash = std::hash<Feature const*>()(&feature);
+        if (auto const* known = byFeature.find(&feature, featureHash)) {
+            return {known->first, false, known->second};
         }
         auto const* const computed = computedName(feature, names);
         std::string_view const name = computed ? *computed : feature.label;
-        auto const [entry, fresh] =
-            byName.try_emplace(name, static_cast<unsigned>(byName.size() + 1));
-        byFeature.try_emplace(&feature, entry->second, name);
-        return {entry->second, fresh, name};
+        auto const [id, fresh] = byName.insert(name, std::hash<std::string_view>()(name),
+                                               static_cast<unsigned>(byName.size() + 1));
+        byFeature.insert(&feature, featureHash, {id, name});
+        return {id, fresh, name};
     }
 
 private:
     // The names that are not labels; a deque keeps each where it is.
     std::deque<std::string> names;
-    std::unordered_map<std::string_view, unsigned> byName;
-    std::unordered_map<Feature const*, std::pair<unsigned, std::string_view>> byFeature;
+    FlatTable<std::string_view, unsigned> byName;
+    FlatTable<Feature const*, std::pair<unsigned, std::string_view>> byFeature;
 };
 
 void writeNode(Text& out, unsigned id, Feature const& feature) {

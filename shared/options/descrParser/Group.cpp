@@ -14,7 +14,6 @@
 
 #include <iostream>
 #include <stdexcept>
-#include <unordered_set>
 
 namespace veltran::options_codegen {
 
@@ -78,6 +77,10 @@ std::string const& optionName(Option const& option) {
 std::string const& definitionName(PredicateDefinition const& definition) {
     return definition.name;
 }
+
+// Searches through the visible groups so far, of every kind of feature: a
+// group's mark holds the number of the last one that met it.
+unsigned long searches = 0;
 
 } // namespace
 
@@ -236,36 +239,93 @@ void Group::clearTransformations() {
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
-    return optionIndex.find(options, name, optionName);
+    return findOwn<Option>(name, NameIndex::hashOf(name));
 }
 
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
-    return predicateIndex.find(predicates, name, definitionName);
+    return findOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
+}
+
+template <>
+std::shared_ptr<Option const> Group::findOwn<Option>(std::string const& name,
+                                                     std::size_t hash) const {
+    return optionIndex.find(options, name, hash, optionName);
+}
+
+template <>
+std::shared_ptr<PredicateDefinition const>
+Group::findOwn<PredicateDefinition>(std::string const& name, std::size_t hash) const {
+    return predicateIndex.find(predicates, name, hash, definitionName);
+}
+
+namespace {
+
+// A group's list and index of options or of predicate definitions, for the
+// search through the visible groups, which asks most groups in vain.
+template <class T> struct OwnList;
+
+template <> struct OwnList<Option> {
+    static auto const& of(Group const& group) { return group.options; }
+    static std::size_t locate(NameIndex& index, Group const& group, std::string const& name,
+                              std::size_t hash) {
+        return index.locate(group.options, name, hash, optionName);
+    }
+};
+
+template <> struct OwnList<PredicateDefinition> {
+    static auto const& of(Group const& group) { return group.predicates; }
+    static std::size_t locate(NameIndex& index, Group const& group, std::string const& name,
+                              std::size_t hash) {
+        return index.locate(group.predicates, name, hash, definitionName);
+    }
+};
+
+} // namespace
+
+template <> NameIndex& Group::indexOf<Option>() const {
+    return optionIndex;
+}
+
+template <> NameIndex& Group::indexOf<PredicateDefinition>() const {
+    return predicateIndex;
 }
 
 template <class T>
 std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool recurse) const {
-    auto found = getFeature_impl<T>(name);
+    auto const hash = NameIndex::hashOf(name);
+    auto found = findOwn<T>(name, hash);
     if (found || !recurse) {
         return found;
     }
     // Depth first in dependency order, each group searched once: a group met
     // again on another path has already been found not to hold the name, and
-    // searching it again would make repeated dependencies exponential.
-    std::unordered_set<Group const*> searched{this};
-    std::vector<Group const*> pending(visibleGroups.rbegin(), visibleGroups.rend());
-    while (!pending.empty()) {
-        Group const* const group = pending.back();
-        pending.pop_back();
-        if (!searched.insert(group).second) {
+    // searching it again would make repeated dependencies exponential. A
+    // search marks the groups it has met with its own number, and keeps its
+    // path as the groups on it and how many of each one's visible groups it
+    // has taken, in a list kept for every search.
+    auto const search = ++searches;
+    searchMark = search;
+    static std::vector<std::pair<Group const*, std::size_t>> path;
+    path.assign(1, {this, 0});
+    while (!path.empty()) {
+        auto& [group, taken] = path.back();
+        if (taken == group->visibleGroups.size()) {
+            path.pop_back();
             continue;
         }
-        if (auto inVisible = group->getFeature_impl<T>(name)) {
-            return inVisible;
+        Group const* const visible = group->visibleGroups[taken++];
+        if (visible->searchMark == search) {
+            continue;
         }
-        pending.insert(pending.end(), group->visibleGroups.rbegin(), group->visibleGroups.rend());
+        visible->searchMark = search;
+        auto const position =
+            OwnList<T>::locate(visible->indexOf<T>(), *visible, name, hash);
+        if (position != NameIndex::npos) {
+            return OwnList<T>::of(*visible)[position];
+        }
+        path.emplace_back(visible, 0);
     }
     return nullptr;
 }

@@ -110,10 +110,18 @@ public:
     std::map<std::string, std::shared_ptr<Storage>> storages;
 
 private:
+    // getFeature_impl with the name's hash made once per search.
+    template <class T> std::shared_ptr<T const> findOwn(std::string const& name,
+                                                         std::size_t hash) const;
+    template <class T> NameIndex& indexOf() const;
+
     // Lookups of options and predicate definitions by whole name; made again
     // before each set-up step and whenever their list has grown or moved.
     mutable NameIndex optionIndex;
     mutable NameIndex predicateIndex;
+    // The number of the last search through the visible groups that met
+    // this group.
+    mutable unsigned long searchMark = 0;
 };
 
 template <> void Group::plugFeatures<Feature>() const;
@@ -121,6 +129,14 @@ template <> void Group::plugFeatures<Transformation>() const;
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const;
+template <>
+std::shared_ptr<Option const> Group::findOwn<Option>(std::string const& name,
+                                                     std::size_t hash) const;
+template <>
+std::shared_ptr<PredicateDefinition const>
+Group::findOwn<PredicateDefinition>(std::string const& name, std::size_t hash) const;
+template <> NameIndex& Group::indexOf<Option>() const;
+template <> NameIndex& Group::indexOf<PredicateDefinition>() const;
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const;

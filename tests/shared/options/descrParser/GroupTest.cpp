@@ -401,6 +401,17 @@ TEST(Group, LookupsByNameFollowTheOptionList) {
     group->plugFeatures<Feature>();
     EXPECT_EQ(group->getFeature_impl<Option>("renamed"), first);
     EXPECT_EQ(group->getFeature_impl<Option>("other"), nullptr);
+
+    // An entry renamed away from its name is noticed at once: the next entry
+    // of that name is found, and an emptied entry is passed over.
+    auto const later = makeOption("renamed");
+    group->options.push_back(later);
+    EXPECT_EQ(group->getFeature_impl<Option>("renamed"), first);
+    first->name = "away";
+    EXPECT_EQ(group->getFeature_impl<Option>("renamed"), later);
+    group->options.back() = nullptr;
+    EXPECT_EQ(group->getFeature_impl<Option>("renamed"), nullptr);
+    EXPECT_EQ(group->getFeature_impl<Option>("twice"), second);
 }
 
 TEST(Group, CollectFeaturesKeepsTheFirstOfAKeyAndReportsTheRest) {
