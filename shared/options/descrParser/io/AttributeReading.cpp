@@ -11,7 +11,7 @@ namespace treeBinder::detail {
 
 namespace {
 
-std::string textOf(AttributePosition const& where) {
+std::string const& textOf(AttributePosition const& where) {
     return where.second->second.data();
 }
 
@@ -44,7 +44,8 @@ void listKeys(boost::property_tree::ptree const& node) {
 template <>
 std::string getAttribute<std::string>(std::string const& name, boost::property_tree::ptree& node) {
     auto const where = findAttribute(name, node);
-    std::string text = textOf(where);
+    // The attribute is erased at once, so its text is taken, not copied.
+    std::string text = std::move(where.second->second.data());
     eraseAttribute(node, where);
     return text;
 }
@@ -63,10 +64,21 @@ bool hasAttributes(boost::property_tree::ptree const& node) {
     return node.find(attributesKey) != node.not_found();
 }
 
+// Elements carry few attributes and leave out most of those their class
+// declares: the attributes are looked through in order, a name of another
+// length passed over without comparing its characters, which costs less than
+// a lookup through the ordered index.
 bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node) {
     auto const attributes = node.find(attributesKey);
-    return attributes != node.not_found() &&
-           attributes->second.find(name) != attributes->second.not_found();
+    if (attributes == node.not_found()) {
+        return false;
+    }
+    for (auto const& attribute : attributes->second) {
+        if (attribute.first.size() == name.size() && attribute.first == name) {
+            return true;
+        }
+    }
+    return false;
 }
 
 template <>

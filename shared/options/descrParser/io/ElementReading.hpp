@@ -6,6 +6,7 @@
 #include "treeBinder/TreeBinder.hpp"
 
 #include <boost/property_tree/ptree.hpp>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -63,13 +64,22 @@ template <class Family, class Owner>
 void createChildren(boost::property_tree::ptree& node, Owner& owner) {
     auto const& registry = veltran::util::Dictionary<std::string, Family>::instances();
     auto& children = owner.*Family::attribute();
+    // Children of one tag come in runs (the options of a group, say), so the
+    // registry is asked once a run.
+    std::string runTag;
+    auto runStub = registry.end();
+    bool inRun = false;
     for (auto child = node.begin(); child != node.end();) {
-        auto const stub = registry.find(child->first);
-        if (stub == registry.end()) {
+        if (!inRun || child->first != runTag) {
+            runTag = child->first;
+            runStub = registry.find(runTag);
+            inRun = true;
+        }
+        if (runStub == registry.end()) {
             ++child;
             continue;
         }
-        children.push_back(stub->second->create(child->second));
+        children.push_back(runStub->second->create(child->second));
         child = node.erase(child);
     }
 }
@@ -78,8 +88,10 @@ template <class Member, class Owner>
 void createMember(boost::property_tree::ptree& node, Owner& owner) {
     auto& list = Member::get(owner);
     using Entry = typename std::decay_t<decltype(list)>::value_type;
-    for (auto child = node.find(Member::name()); child != node.not_found();
-         child = node.find(Member::name())) {
+    // The children of the tag in the order of the ordered index, as a lookup
+    // of the first remaining one would meet them one by one.
+    auto const [first, last] = node.equal_range(Member::name());
+    for (auto child = first; child != last;) {
         if constexpr (std::is_same_v<Entry, std::string>) {
             list.push_back(createString(child->second));
         } else {
@@ -89,7 +101,9 @@ void createMember(boost::property_tree::ptree& node, Owner& owner) {
             }
             list.push_back(std::move(object));
         }
+        auto const next = std::next(child);
         node.erase(node.to_iterator(child));
+        child = next;
     }
 }
 
