@@ -3,6 +3,7 @@
 #include "descrParser/io/AttributesKey.hpp"
 
 #include <boost/lexical_cast.hpp>
+#include <unordered_map>
 
 namespace treeBinder::detail {
 
@@ -13,15 +14,31 @@ boost::property_tree::ptree& attributesOf(boost::property_tree::ptree& node) {
     if (attributes != node.not_found()) {
         return attributes->second;
     }
-    return node.push_back({attributesKey, boost::property_tree::ptree()})->second;
+    return appendEmptyChild(node, attributesKey);
 }
 
 } // namespace
 
+boost::property_tree::ptree& appendEmptyChild(boost::property_tree::ptree& node,
+                                              std::string const& key) {
+    using Child = boost::property_tree::ptree::value_type;
+    // The keys are the library's tags and attribute names; a caller's own
+    // keys beyond these are made per child, so the store stays small.
+    static std::unordered_map<std::string, Child> made;
+    auto found = made.find(key);
+    if (found == made.end()) {
+        if (made.size() >= 512) {
+            return node.push_back(Child(key, boost::property_tree::ptree()))->second;
+        }
+        found = made.emplace(key, Child(key, boost::property_tree::ptree())).first;
+    }
+    // push_back, not add_child or put: a key is not a path to split at ".".
+    return node.push_back(found->second)->second;
+}
+
 void putAttribute(std::string const& name, boost::property_tree::ptree& node,
                   std::string const& value) {
-    // push_back, not put: attribute names are keys, not paths to split at ".".
-    attributesOf(node).push_back({name, boost::property_tree::ptree(value)});
+    appendEmptyChild(attributesOf(node), name).data() = value;
 }
 
 void putAttribute(std::string const& name, boost::property_tree::ptree& node, bool value) {

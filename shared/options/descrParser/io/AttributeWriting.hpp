@@ -16,6 +16,12 @@ void putAttribute(std::string const& name, boost::property_tree::ptree& node, un
 void putAttribute(std::string const& name, boost::property_tree::ptree& node,
                   char const* value) = delete;
 
+// Appends an empty child under `key` and gives it. The property tree has no
+// move and copies every child it is given: a child made once per key is
+// copied, instead of one made and destroyed per child.
+boost::property_tree::ptree& appendEmptyChild(boost::property_tree::ptree& node,
+                                              std::string const& key);
+
 // Appends an optional attribute when it is set.
 template <class Value>
 void putOptionalAttribute(std::string const& name, boost::property_tree::ptree& node,

@@ -10,8 +10,7 @@ namespace detail {
 
 void appendChild(boost::property_tree::ptree& node, std::string const& tag,
                  boost::property_tree::ptree&& tree) {
-    // push_back, not add_child: a tag is a key, not a path to split at ".".
-    node.push_back({tag, boost::property_tree::ptree()})->second.swap(tree);
+    appendEmptyChild(node, tag).swap(tree);
 }
 
 } // namespace detail
