@@ -3,6 +3,7 @@
 #include "descrParser/Names.hpp"
 #include "descrParser/Option.hpp"
 
+#include <algorithm>
 #include <cstring>
 
 namespace veltran::options_codegen {
@@ -11,11 +12,17 @@ namespace {
 
 // `before`, the identifier form of `name`, then `after`, made in one text.
 std::string around(char const* before, std::string const& name, char const* after) {
-    std::string text;
-    text.reserve(std::strlen(before) + name.size() + std::strlen(after));
-    text += before;
-    appendVarName(text, name);
-    text += after;
+    auto const beforeSize = std::strlen(before);
+    auto const afterSize = std::strlen(after);
+    auto const nameSize = std::min(name.find(','), name.size());
+    std::string text(beforeSize + nameSize + afterSize, '\0');
+    auto* out = text.data();
+    std::memcpy(out, before, beforeSize);
+    for (std::size_t index = 0; index < nameSize; ++index) {
+        char const c = name[index];
+        out[beforeSize + index] = c == '-' || c == '.' ? '_' : c;
+    }
+    std::memcpy(out + beforeSize + nameSize, after, afterSize);
     return text;
 }
 

@@ -72,9 +72,12 @@ std::string const& Option::category() const {
 
 std::string Option::fullAttrPath(Group const* context, bool factory) const {
     if (group && group != context) {
-        auto const accessor = factory ? GenerationConfig::factoryAccessorName(*this)
-                                      : GenerationConfig::descriptionAccessorName(*this);
-        return group->path() + "." + accessor + "()";
+        // The group's path, "." and the accessor, made in one text.
+        auto text = group->path();
+        text += '.';
+        text += factory ? GenerationConfig::factoryAccessorName(*this)
+                        : GenerationConfig::descriptionAccessorName(*this);
+        return text += "()";
     }
     return factory ? GenerationConfig::factoryAttributeName(*this)
                    : GenerationConfig::descriptionAttributeName(*this);

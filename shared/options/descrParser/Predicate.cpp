@@ -6,7 +6,7 @@
 #include <streambuf>
 #include <string>
 #include <typeinfo>
-#include <unordered_map>
+#include <vector>
 
 namespace veltran::options_codegen {
 
@@ -22,6 +22,9 @@ std::vector<std::string> Predicate::dependencies() const {
 
 std::vector<CppHeader> Predicate::dependencyRules(GenerationConfig const& config) const {
     std::vector<CppHeader> headers;
+    // Room for a usual condition's headers, so that the list is not moved
+    // as it grows.
+    headers.reserve(8);
     appendDependencyRules(headers, config);
     return headers;
 }
@@ -32,15 +35,33 @@ void Predicate::appendDependencyRules(std::vector<CppHeader>& headers,
     addDependencyRules(headers, config);
 }
 
-// Made once per class name: every header list of a condition asks for it.
+// Made once per class name: every header list of a condition asks for it. A
+// class gives its name as a text of its own, so the header is found by where
+// that text is, and made again should the text have changed.
 CppHeader Predicate::ownHeader() const {
-    static std::unordered_map<std::string, CppHeader> headers;
+    struct Made {
+        std::string const* where;
+        std::string name;
+        CppHeader header;
+    };
+    static std::vector<Made> made;
     auto const& name = className();
-    auto found = headers.find(name);
-    if (found == headers.end()) {
-        found = headers.emplace(name, coreModule() / (predicateDirectory / (name + ".hpp"))).first;
+    for (auto& entry : made) {
+        if (entry.where == &name) {
+            if (entry.name != name) {
+                entry.name = name;
+                entry.header = coreModule() / (predicateDirectory / (name + ".hpp"));
+            }
+            return entry.header;
+        }
     }
-    return found->second;
+    auto header = coreModule() / (predicateDirectory / (name + ".hpp"));
+    // Classes whose every object names itself are not kept, so the store
+    // stays small.
+    if (made.size() < 64) {
+        made.push_back({&name, name, header});
+    }
+    return header;
 }
 
 void Predicate::addDependencyRules(std::vector<CppHeader>&, GenerationConfig const&) const {}
@@ -53,14 +74,20 @@ void Predicate::appendSml(std::string& out) const {
     out += generateSml();
 }
 
+// Room for a usual condition's text from the start, so that it is not made
+// again as it grows.
+constexpr std::size_t usualTextSize = 128;
+
 std::string Predicate::appendedCpp(Group const* group, std::string const& prefix) const {
     std::string text;
+    text.reserve(usualTextSize);
     appendCpp(text, group, prefix);
     return text;
 }
 
 std::string Predicate::appendedSml() const {
     std::string text;
+    text.reserve(usualTextSize);
     appendSml(text);
     return text;
 }
