@@ -1,15 +1,14 @@
 #include "Road.hpp"
 
+#include "Asking.hpp"
 #include "Graph.hpp"
+#include "GroupQuestions.hpp"
 #include "Pieces.hpp"
+#include "SchemaQuestions.hpp"
 #include "SetUp.hpp"
-#include "descrParser/Constraint.hpp"
-#include "descrParser/Errors.hpp"
-#include "descrParser/GenerationConfig.hpp"
+#include "descrParser/FeatureContainer.hpp"
 #include "descrParser/Group.hpp"
-#include "descrParser/Option.hpp"
 #include "descrParser/OptionsDescription.hpp"
-#include "descrParser/PredicateDefinition.hpp"
 #include "descrParser/Transformation.hpp"
 #include "descrParser/factory/OptionsDescription.hpp"
 #include "descrParser/io/ElementReading.hpp"
@@ -19,8 +18,6 @@
 #include <boost/lexical_cast.hpp>
 #include <boost/property_tree/ptree.hpp>
 #include <boost/property_tree/xml_parser.hpp>
-#include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -30,8 +27,9 @@ namespace fuzz {
 
 namespace {
 
-namespace codegen = veltran::options_codegen;
 using boost::property_tree::ptree;
+using codegen::FeatureContainer;
+using codegen::OptionsDescription;
 
 class NullBuffer : public std::streambuf {
 protected:
@@ -39,35 +37,11 @@ protected:
     std::streamsize xsputn(char const*, std::streamsize count) override { return count; }
 };
 
-[[noreturn]] void fail(char const* what) {
-    std::fprintf(stderr, "road: %s\n", what);
-    std::abort();
-}
-
-// What the example does not print: the Standard ML header lists, and the
-// transformations' statements with a prefix.
-void writeMore(std::ostream& out, codegen::OptionsDescription const& description) {
-    codegen::GenerationConfig const sml{codegen::generation::Sml};
-    for (auto const& group : description.groups) {
-        for (auto const& constraint : group->constraints) {
-            out << constraint->dependencyRules(sml).size();
-        }
-        for (auto const& transformation : group->transformations) {
-            out << transformation->dependencyRules(sml).size();
-            transformation->generateAdd(out, "prefix->");
-        }
-        for (auto const& definition : group->predicates) {
-            out << definition->graphLabel() << definition->dependencies().size()
-                << definition->isInternal();
-        }
-    }
-}
-
-Outcome generate(ptree& root) {
+// Reads the root element and builds the model; what was written reads back
+// into the same description, and is what the pieces write.
+std::shared_ptr<OptionsDescription> readAndBuild(ptree& root) {
     auto const schema = treeBinder::create<codegen::io::OptionsDescription>(root);
     ptree const written = schema->dump();
-
-    // What was written reads back into the same description.
     ptree again = written;
     auto const reread = treeBinder::create<codegen::io::OptionsDescription>(again);
     if (!again.empty()) {
@@ -76,18 +50,101 @@ Outcome generate(ptree& root) {
     if (reread->dump() != written) {
         fail("the written description is written differently once read again");
     }
-
+    askWritingBack(*schema, written);
     // A root that kept content has been reported; the model is built all the
     // same, as a generator may.
-    auto const description = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    example::plug(*description);
-    auto const deprecations = example::writeDeprecations(*description);
-    example::expand(*description);
+    return codegen::factory::build<codegen::io::OptionsDescription>(*schema);
+}
+
+FeatureContainer collected(OptionsDescription const& description) {
+    FeatureContainer container;
+    for (auto const& group : description.groups) {
+        group->collectFeatures(container);
+    }
+    return container;
+}
+
+// Expansion changes neither the options nor the predicate definitions, so
+// collecting before or after it gives the same container.
+void compareContainers(FeatureContainer const& before, FeatureContainer const& after) {
+    if (before.options != after.options || before.predicates != after.predicates) {
+        fail("collecting before and after expansion gives different containers");
+    }
+}
+
+// The statements of a group's transformations, a refused one marked.
+std::string statementsOf(codegen::Group const& group) {
+    std::ostringstream statements;
+    for (auto const& transformation : group.transformations) {
+        if (!ask([&] { transformation->generateAdd(statements, prefix); })) {
+            statements << "(refused)";
+        }
+        statements << '\n';
+    }
+    return statements.str();
+}
+
+// A generator may clear a group's transformations, add its own and plug
+// them again; added back and plugged again, the group's own transformations
+// write what they wrote before.
+void replugTransformations(OptionsDescription const& description) {
+    for (auto const& group : description.groups) {
+        auto const before = statementsOf(*group);
+        auto const transformations = group->transformations;
+        group->clearTransformations();
+        if (!group->transformations.empty() ||
+            group->features.size() != group->constraints.size() + group->options.size() +
+                                          group->predicates.size() + group->deprecations.size()) {
+            fail("a group keeps transformations once cleared");
+        }
+        for (auto const& transformation : transformations) {
+            group->add_transformation(transformation);
+        }
+        group->plugFeatures<codegen::Transformation>();
+        group->gather_features();
+        if (statementsOf(*group) != before) {
+            fail("transformations plugged again write other statements");
+        }
+    }
+}
+
+Outcome generate(ptree& root) {
+    std::shared_ptr<OptionsDescription> description;
+    try {
+        description = readAndBuild(root);
+    } catch (treeBinder::CreationError const&) {
+        return Outcome::Refused;
+    } catch (std::out_of_range const&) {
+        return Outcome::Refused;
+    } catch (boost::bad_lexical_cast const&) {
+        return Outcome::Refused;
+    } catch (codegen::UnresolvedReferenceError const&) {
+        return Outcome::Refused;
+    } catch (codegen::IncompleteElementError const&) {
+        return Outcome::Refused;
+    }
+
     NullBuffer discard;
     std::ostream out(&discard);
-    example::writePieces(out, *description, deprecations);
-    example::writeGraph(out, *description);
-    writeMore(out, *description);
+    if (!ask([&] { example::plug(*description); })) {
+        return Outcome::Refused;
+    }
+    auto const beforeExpansion = collected(*description);
+    askDeprecations(out, *description);
+    example::DeprecationPieces deprecations;
+    ask([&] { deprecations = example::writeDeprecations(*description); });
+    // A condition whose display fails refuses the labels of the products.
+    if (!ask<boost::bad_lexical_cast>([&] { example::expand(*description); })) {
+        return Outcome::Refused;
+    }
+    auto const afterExpansion = collected(*description);
+    compareContainers(beforeExpansion, afterExpansion);
+    askContainer(out, afterExpansion);
+
+    askGroups(out, *description);
+    ask([&] { example::writePieces(out, *description, deprecations); });
+    ask([&] { example::writeGraph(out, *description); });
+    replugTransformations(*description);
     return Outcome::Generated;
 }
 
@@ -106,16 +163,7 @@ Outcome runRoad(std::string const& text) {
     if (document.size() != 1) {
         return Outcome::NotXml;
     }
-    try {
-        return generate(document.front().second);
-    } catch (treeBinder::CreationError const&) {
-    } catch (std::out_of_range const&) {
-    } catch (boost::bad_lexical_cast const&) {
-    } catch (codegen::UnresolvedReferenceError const&) {
-    } catch (codegen::IncompleteElementError const&) {
-    } catch (codegen::PredicateCycleError const&) {
-    }
-    return Outcome::Refused;
+    return generate(document.front().second);
 }
 
 } // namespace fuzz

@@ -12,12 +12,18 @@ enum class Outcome {
 };
 
 // Runs the whole road over `text`, as a generator would: the XML parse, the
-// reading of the root element, the build, the set-up sequence, every generated
-// text and the graph data of every object, the writing back, and the reading
-// of what was written, whose own writing must be the same. The library's
-// specified exceptions are the expected answer to bad input; anything else
-// (another exception, dumps that differ) escapes or aborts, for the fuzzer
-// to see.
+// reading of the root element, the writing back and the reading of what was
+// written, whose own writing must be the same; the build and the set-up
+// sequence; between plugging and expansion every question of a deprecation;
+// then every question a generator may ask of each group, option, type,
+// enumeration, predicate definition, constraint, transformation and of the
+// parts of each (conditions with their operands, actions, criteria), for both
+// target languages and with and without a prefix; the example's pieces and
+// graph; and the transformations cleared, added back and plugged again. A
+// refusal the library specifies ends the road when reading, building or
+// setting up, and only the question refused afterwards; anything else
+// (another exception, answers that contradict each other) escapes or aborts,
+// for the fuzzer to see.
 Outcome runRoad(std::string const& text);
 
 } // namespace fuzz
