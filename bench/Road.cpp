@@ -119,10 +119,11 @@ Pass runRoad(std::string const& text) {
     // The deprecations are asked between plugging and expansion, as the
     // example asks them; their few pieces count in the set-up.
     example::DeprecationPieces deprecations;
+    codegen::FeatureContainer features;
     clock.time(SetUp, [&] {
         example::plug(*model);
         deprecations = example::writeDeprecations(*model);
-        example::expand(*model);
+        features = example::expand(*model);
     });
     clock.time(Pieces, [&] { example::writePieces(out, *model, deprecations); });
     std::size_t const beforeGraph = discard.bytes;
@@ -134,6 +135,7 @@ Pass runRoad(std::string const& text) {
     clock.time(Dump, [&] { written.reset(new ptree(schema->dump())); });
     clock.time(Release, [&] {
         written.reset();
+        features = codegen::FeatureContainer();
         model.reset();
         schema.reset();
         document.reset();

@@ -6,11 +6,6 @@
 
 namespace example {
 
-void setUp(veltran::options_codegen::OptionsDescription const& description) {
-    plug(description);
-    expand(description);
-}
-
 void plug(veltran::options_codegen::OptionsDescription const& description) {
     description.connectGroups();
     description.link();
@@ -19,7 +14,8 @@ void plug(veltran::options_codegen::OptionsDescription const& description) {
     }
 }
 
-void expand(veltran::options_codegen::OptionsDescription const& description) {
+veltran::options_codegen::FeatureContainer
+expand(veltran::options_codegen::OptionsDescription const& description) {
     for (auto const& group : description.groups) {
         group->expandFeatures();
     }
@@ -27,6 +23,7 @@ void expand(veltran::options_codegen::OptionsDescription const& description) {
     for (auto const& group : description.groups) {
         group->collectFeatures(container);
     }
+    return container;
 }
 
 } // namespace example

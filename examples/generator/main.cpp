@@ -82,7 +82,7 @@ int run(Arguments const& arguments) {
     if (!arguments.dot) {
         deprecations = example::writeDeprecations(*description);
     }
-    example::expand(*description);
+    auto const features = example::expand(*description);
     if (arguments.dot) {
         example::writeGraph(std::cout, *description);
     } else {

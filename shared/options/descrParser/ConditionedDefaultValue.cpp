@@ -105,9 +105,10 @@ ConditionedDefaultValue_ODN_base::Attributes
 ConditionedDefaultValue_ODN_base::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
     auto const transformation = Transformation::createAttributes(node);
-    auto const value = getRequiredAttribute(optionConditionedDefaultValueSite, "value", node);
-    auto const forceBeforeStop = getOptionalAttribute<bool>("forceBeforeStop", node);
-    auto const displayMessage = getOptionalAttribute<bool>("displayMessage", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const value = reader.required(optionConditionedDefaultValueSite, "value");
+    auto const forceBeforeStop = reader.optional<bool>("forceBeforeStop");
+    auto const displayMessage = reader.optional<bool>("displayMessage");
     return Attributes(condition, transformation, value, forceBeforeStop, displayMessage);
 }
 

@@ -62,8 +62,9 @@ Exclude_base::Exclude_base(Attributes const& attributes)
 
 Exclude_base::Attributes Exclude_base::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
-    auto const name = getRequiredAttribute(excludeSite, "name", node);
-    auto const domain = getOptionalAttribute("domain", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(excludeSite, "name");
+    auto const domain = reader.optional("domain");
     return Attributes(condition, name, domain);
 }
 

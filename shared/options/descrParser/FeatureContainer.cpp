@@ -7,6 +7,11 @@ bool FeatureContainer::addOption(std::string const& key,
     return options.emplace(key, option).second;
 }
 
+bool FeatureContainer::addOption(std::string&& key,
+                                 std::shared_ptr<Option const> const& option) {
+    return options.try_emplace(std::move(key), option).second;
+}
+
 bool FeatureContainer::addPredicate(std::string const& name,
                                     std::shared_ptr<PredicateDefinition const> const& definition) {
     return predicates.emplace(name, definition).second;

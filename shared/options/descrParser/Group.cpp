@@ -200,9 +200,9 @@ void Group::expandFeatures() {
 void Group::collectFeatures(FeatureContainer& container) const {
     std::vector<std::string> repeated;
     for (auto const& option : options) {
-        auto const key = primaryName(option->name);
-        if (!container.addOption(key, option)) {
-            repeated.push_back(key);
+        auto key = primaryName(option->name);
+        if (!container.addOption(std::move(key), option)) {
+            repeated.push_back(std::move(key));
         }
     }
     for (auto const& definition : predicates) {

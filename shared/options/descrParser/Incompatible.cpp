@@ -100,8 +100,9 @@ OptionForIncompatible::OptionForIncompatible(Attributes const& attributes)
 
 OptionForIncompatible::Attributes
 OptionForIncompatible::createAttributes(boost::property_tree::ptree& node) {
-    auto const domain = getOptionalAttribute("domain", node);
-    auto const name = getRequiredAttribute(listedOptionSite, "name", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const domain = reader.optional("domain");
+    auto const name = reader.required(listedOptionSite, "name");
     return Attributes(domain, name);
 }
 

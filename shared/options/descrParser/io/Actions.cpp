@@ -45,8 +45,9 @@ Function::Attributes::Attributes(std::string const& name, boost::optional<std::s
 Function::Function(Attributes const& attributes) : name(attributes.name), image(attributes.image) {}
 
 Function::Attributes Function::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(functionSite, "name", node);
-    auto const image = getOptionalAttribute("image", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(functionSite, "name");
+    auto const image = reader.optional("image");
     return Attributes(name, image);
 }
 
@@ -71,10 +72,11 @@ Modifier::Modifier(Attributes const& attributes)
       value(attributes.value) {}
 
 Modifier::Attributes Modifier::createAttributes(boost::property_tree::ptree& node) {
-    auto const argument = getOptionalAttribute("argument", node);
-    auto const function = getOptionalAttribute("function", node);
-    auto const name = getRequiredAttribute(modifierSite, "name", node);
-    auto const value = getOptionalAttribute("value", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const argument = reader.optional("argument");
+    auto const function = reader.optional("function");
+    auto const name = reader.required(modifierSite, "name");
+    auto const value = reader.optional("value");
     return Attributes(argument, function, name, value);
 }
 

@@ -33,6 +33,19 @@ unsigned short toUnsignedShort(std::string const& text) {
     return boost::lexical_cast<unsigned short>(text);
 }
 
+// Elements carry few attributes and leave out most of those their class
+// declares: the attributes are looked through in order, a name of another
+// length passed over without comparing its characters, which costs less than
+// a lookup through the ordered index.
+bool namesAttribute(boost::property_tree::ptree const& attributes, std::string const& name) {
+    for (auto const& attribute : attributes) {
+        if (attribute.first.size() == name.size() && attribute.first == name) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void listKeys(boost::property_tree::ptree const& node) {
     for (auto const& child : node) {
         std::cerr << "\t- " << child.first << "\n";
@@ -64,21 +77,9 @@ bool hasAttributes(boost::property_tree::ptree const& node) {
     return node.find(attributesKey) != node.not_found();
 }
 
-// Elements carry few attributes and leave out most of those their class
-// declares: the attributes are looked through in order, a name of another
-// length passed over without comparing its characters, which costs less than
-// a lookup through the ordered index.
 bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node) {
     auto const attributes = node.find(attributesKey);
-    if (attributes == node.not_found()) {
-        return false;
-    }
-    for (auto const& attribute : attributes->second) {
-        if (attribute.first.size() == name.size() && attribute.first == name) {
-            return true;
-        }
-    }
-    return false;
+    return attributes != node.not_found() && namesAttribute(attributes->second, name);
 }
 
 template <>
@@ -96,6 +97,34 @@ template <>
 boost::optional<bool> getOptionalAttribute<bool>(std::string const& name,
                                                  boost::property_tree::ptree& node) {
     auto const text = getOptionalAttribute<std::string>(name, node);
+    if (!text) {
+        return boost::none;
+    }
+    return boost::lexical_cast<bool, std::string>(*text);
+}
+
+AttributeReader::AttributeReader(boost::property_tree::ptree& node)
+    : node(node), attributes(lookUp(node)) {}
+
+boost::property_tree::ptree* AttributeReader::lookUp(boost::property_tree::ptree& node) {
+    auto const found = node.find(attributesKey);
+    return found == node.not_found() ? nullptr : &found->second;
+}
+
+bool AttributeReader::has(std::string const& name) const {
+    return attributes && namesAttribute(*attributes, name);
+}
+
+template <>
+boost::optional<std::string> AttributeReader::optional<std::string>(std::string const& name) {
+    if (!has(name)) {
+        return boost::none;
+    }
+    return consume([&] { return getAttribute<std::string>(name, node); });
+}
+
+template <> boost::optional<bool> AttributeReader::optional<bool>(std::string const& name) {
+    auto const text = optional<std::string>(name);
     if (!text) {
         return boost::none;
     }

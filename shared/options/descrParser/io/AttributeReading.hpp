@@ -61,6 +61,50 @@ Value getRequiredAttribute(AttributeSite const& site, std::string const& name,
     return getAttribute<Value>(name, node);
 }
 
+// The attributes of one element as a createAttributes reads them, one after
+// the other, with the readers above: the element's "<xmlattr>" child is
+// looked up once, and again only once an attribute read has emptied and
+// removed it, instead of once per name the class declares, most of which an
+// element leaves out. Made after the base classes have read theirs; nothing
+// else may change the node while it is in use.
+class AttributeReader {
+public:
+    explicit AttributeReader(boost::property_tree::ptree& node);
+
+    template <class Value = std::string> boost::optional<Value> optional(std::string const& name);
+    template <class Value = std::string>
+    Value required(AttributeSite const& site, std::string const& name) {
+        if (!has(name)) {
+            reportMissingAttribute(site, name);
+            return Value{};
+        }
+        return consume([&] { return getAttribute<Value>(name, node); });
+    }
+
+private:
+    bool has(std::string const& name) const;
+    // Reads a present attribute with `read`; when it was the last one, the
+    // binding library has removed the "<xmlattr>" child with it, and the
+    // node is looked up again.
+    template <class Read> auto consume(Read const& read) {
+        bool const last = attributes->size() == 1;
+        auto value = read();
+        if (last) {
+            attributes = lookUp(node);
+        }
+        return value;
+    }
+    static boost::property_tree::ptree* lookUp(boost::property_tree::ptree& node);
+
+    boost::property_tree::ptree& node;
+    // The "<xmlattr>" child, or null.
+    boost::property_tree::ptree* attributes;
+};
+
+template <>
+boost::optional<std::string> AttributeReader::optional<std::string>(std::string const& name);
+template <> boost::optional<bool> AttributeReader::optional<bool>(std::string const& name);
+
 // The text naming an element class in the remaining-content reports.
 std::string classId(char const* qualifiedName);
 

@@ -39,10 +39,11 @@ ConditionedDefaultValue_base::Attributes
 ConditionedDefaultValue_base::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
     auto const transformation = Transformation::createAttributes(node);
-    auto const name = getRequiredAttribute(conditionedDefaultValueSite, "name", node);
-    auto const value = getRequiredAttribute(conditionedDefaultValueSite, "value", node);
-    auto const forceBeforeStop = getOptionalAttribute<bool>("forceBeforeStop", node);
-    auto const displayMessage = getOptionalAttribute<bool>("displayMessage", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(conditionedDefaultValueSite, "name");
+    auto const value = reader.required(conditionedDefaultValueSite, "value");
+    auto const forceBeforeStop = reader.optional<bool>("forceBeforeStop");
+    auto const displayMessage = reader.optional<bool>("displayMessage");
     return Attributes(condition, transformation, name, value, forceBeforeStop, displayMessage);
 }
 

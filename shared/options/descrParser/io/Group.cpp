@@ -35,8 +35,9 @@ ValueMapping::ValueMapping(Attributes const& attributes)
     : oldValue(attributes.oldValue), newValue(attributes.newValue) {}
 
 ValueMapping::Attributes ValueMapping::createAttributes(boost::property_tree::ptree& node) {
-    auto const oldValue = getRequiredAttribute(valueMappingSite, "old", node);
-    auto const newValue = getRequiredAttribute(valueMappingSite, "new", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const oldValue = reader.required(valueMappingSite, "old");
+    auto const newValue = reader.required(valueMappingSite, "new");
     return Attributes(oldValue, newValue);
 }
 
@@ -66,11 +67,12 @@ Deprecation::Deprecation(Attributes const& attributes)
 
 Deprecation::Attributes Deprecation::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
-    auto const abandoned = getOptionalAttribute("abandoned", node);
-    auto const defaultValue = getOptionalAttribute("default", node);
-    auto const level = getRequiredAttribute<unsigned short>(deprecationSite, "level", node);
-    auto const options = getRequiredAttribute(deprecationSite, "options", node);
-    auto const substitute = getOptionalAttribute("substitute", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const abandoned = reader.optional("abandoned");
+    auto const defaultValue = reader.optional("default");
+    auto const level = reader.required<unsigned short>(deprecationSite, "level");
+    auto const options = reader.required(deprecationSite, "options");
+    auto const substitute = reader.optional("substitute");
     return Attributes(condition, abandoned, defaultValue, level, options, substitute);
 }
 
@@ -104,9 +106,10 @@ Literal::Literal(Attributes const& attributes)
       unofficial(attributes.unofficial) {}
 
 Literal::Attributes Literal::createAttributes(boost::property_tree::ptree& node) {
-    auto const value = getRequiredAttribute(literalSite, "value", node);
-    auto const codeLiteral = getOptionalAttribute("codeLiteral", node);
-    auto const unofficial = getOptionalAttribute<bool>("unofficial", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const value = reader.required(literalSite, "value");
+    auto const codeLiteral = reader.optional("codeLiteral");
+    auto const unofficial = reader.optional<bool>("unofficial");
     return Attributes(value, codeLiteral, unofficial);
 }
 
@@ -141,9 +144,10 @@ Enum::Enum(Attributes const& attributes)
       codegenLiteralPrefix(attributes.codegenLiteralPrefix) {}
 
 Enum::Attributes Enum::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(enumSite, "name", node);
-    auto const caseSensitive = getOptionalAttribute<bool>("caseSensitive", node);
-    auto const codegenLiteralPrefix = getOptionalAttribute("codegenLiteralPrefix", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(enumSite, "name");
+    auto const caseSensitive = reader.optional<bool>("caseSensitive");
+    auto const codegenLiteralPrefix = reader.optional("codegenLiteralPrefix");
     return Attributes(name, caseSensitive, codegenLiteralPrefix);
 }
 
@@ -218,11 +222,12 @@ Group_base::Group_base(Attributes const& attributes)
       helpTitle(attributes.helpTitle), shouldDisplayHelp(attributes.shouldDisplayHelp) {}
 
 Group_base::Attributes Group_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(groupBaseSite, "name", node);
-    auto const category = getOptionalAttribute("category", node);
-    auto const exportPrefix = getRequiredAttribute(groupBaseSite, "exportPrefix", node);
-    auto const helpTitle = getOptionalAttribute("helpTitle", node);
-    auto const shouldDisplayHelp = getOptionalAttribute<bool>("shouldDisplayHelp", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(groupBaseSite, "name");
+    auto const category = reader.optional("category");
+    auto const exportPrefix = reader.required(groupBaseSite, "exportPrefix");
+    auto const helpTitle = reader.optional("helpTitle");
+    auto const shouldDisplayHelp = reader.optional<bool>("shouldDisplayHelp");
     return Attributes(name, category, exportPrefix, helpTitle, shouldDisplayHelp);
 }
 

@@ -34,8 +34,9 @@ Ignore_base::Ignore_base(Attributes const& attributes)
 Ignore_base::Attributes Ignore_base::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
     auto const transformation = Transformation::createAttributes(node);
-    auto const name = getRequiredAttribute(ignoreSite, "name", node);
-    auto const value = getOptionalAttribute("value", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(ignoreSite, "name");
+    auto const value = reader.optional("value");
     return Attributes(condition, transformation, name, value);
 }
 

@@ -30,8 +30,9 @@ IgnoreDefault1_base::IgnoreDefault1_base(Attributes const& attributes)
 
 IgnoreDefault1_base::Attributes
 IgnoreDefault1_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const deprecated = getRequiredAttribute(ignoreDefault1Site, "deprecated", node);
-    auto const removalDefault = getRequiredAttribute(ignoreDefault1Site, "removalDefault", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const deprecated = reader.required(ignoreDefault1Site, "deprecated");
+    auto const removalDefault = reader.required(ignoreDefault1Site, "removalDefault");
     return Attributes(deprecated, removalDefault);
 }
 

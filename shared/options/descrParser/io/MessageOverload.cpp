@@ -22,8 +22,9 @@ MessageOverload::MessageOverload(Attributes const& attributes)
     : key(attributes.key), value(attributes.value) {}
 
 MessageOverload::Attributes MessageOverload::createAttributes(boost::property_tree::ptree& node) {
-    auto const key = getRequiredAttribute(messageOverloadSite, "key", node);
-    auto const value = getRequiredAttribute(messageOverloadSite, "value", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const key = reader.required(messageOverloadSite, "key");
+    auto const value = reader.required(messageOverloadSite, "value");
     return Attributes(key, value);
 }
 

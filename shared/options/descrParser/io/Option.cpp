@@ -44,21 +44,22 @@ Option_base::Option_base(Attributes const& attributes)
       synonyms(attributes.synonyms), tor(attributes.tor) {}
 
 Option_base::Attributes Option_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(optionBaseSite, "name", node);
-    auto const category = getOptionalAttribute("category", node);
-    auto const type = getOptionalAttribute("type", node);
-    auto const calledProgName = getOptionalAttribute<bool>("calledProgName", node);
-    auto const extraFlag = getOptionalAttribute<bool>("extraFlag", node);
-    auto const hidden = getOptionalAttribute<bool>("hidden", node);
-    auto const internal = getOptionalAttribute<bool>("internal", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(optionBaseSite, "name");
+    auto const category = reader.optional("category");
+    auto const type = reader.optional("type");
+    auto const calledProgName = reader.optional<bool>("calledProgName");
+    auto const extraFlag = reader.optional<bool>("extraFlag");
+    auto const hidden = reader.optional<bool>("hidden");
+    auto const internal = reader.optional<bool>("internal");
     auto const internalDebugForbidMasterAccess =
-        getOptionalAttribute<bool>("internalDebugForbidMasterAccess", node);
-    auto const defaultValue = getOptionalAttribute("default", node);
-    auto const multiOccurrencePolicy = getOptionalAttribute("multiOccurrencePolicy", node);
-    auto const stopAfterChecking = getOptionalAttribute("stopAfterChecking", node);
-    auto const storage = getOptionalAttribute("storage", node);
-    auto const synonyms = getOptionalAttribute("synonyms", node);
-    auto const tor = getOptionalAttribute("tor", node);
+        reader.optional<bool>("internalDebugForbidMasterAccess");
+    auto const defaultValue = reader.optional("default");
+    auto const multiOccurrencePolicy = reader.optional("multiOccurrencePolicy");
+    auto const stopAfterChecking = reader.optional("stopAfterChecking");
+    auto const storage = reader.optional("storage");
+    auto const synonyms = reader.optional("synonyms");
+    auto const tor = reader.optional("tor");
     return Attributes(name, category, type, calledProgName, extraFlag, hidden, internal,
                       internalDebugForbidMasterAccess, defaultValue, multiOccurrencePolicy,
                       stopAfterChecking, storage, synonyms, tor);

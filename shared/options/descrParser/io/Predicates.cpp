@@ -103,8 +103,9 @@ IsSet_base::IsSet_base(Attributes const& attributes)
     : name(attributes.name), value(attributes.value) {}
 
 IsSet_base::Attributes IsSet_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(isSetSite, "name", node);
-    auto const value = getOptionalAttribute<bool>("value", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(isSetSite, "name");
+    auto const value = reader.optional<bool>("value");
     return Attributes(name, value);
 }
 
@@ -136,8 +137,9 @@ HasValue_base::HasValue_base(Attributes const& attributes)
     : name(attributes.name), value(attributes.value) {}
 
 HasValue_base::Attributes HasValue_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(hasValueSite, "name", node);
-    auto const value = getRequiredAttribute(hasValueSite, "value", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(hasValueSite, "name");
+    auto const value = reader.required(hasValueSite, "value");
     return Attributes(name, value);
 }
 
@@ -169,8 +171,9 @@ HasValueIn_base::HasValueIn_base(Attributes const& attributes)
     : name(attributes.name), domain(attributes.domain) {}
 
 HasValueIn_base::Attributes HasValueIn_base::createAttributes(boost::property_tree::ptree& node) {
-    auto const name = getRequiredAttribute(hasValueInSite, "name", node);
-    auto const domain = getRequiredAttribute(hasValueInSite, "domain", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const name = reader.required(hasValueInSite, "name");
+    auto const domain = reader.required(hasValueInSite, "domain");
     return Attributes(name, domain);
 }
 

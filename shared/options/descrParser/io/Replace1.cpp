@@ -37,8 +37,9 @@ Replace1ValueSpec::Replace1ValueSpec(Attributes const& attributes)
 
 Replace1ValueSpec::Attributes
 Replace1ValueSpec::createAttributes(boost::property_tree::ptree& node) {
-    auto const oldValues = getRequiredAttribute(valueSpecSite, "oldValues", node);
-    auto const newValues = getRequiredAttribute(valueSpecSite, "newValues", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const oldValues = reader.required(valueSpecSite, "oldValues");
+    auto const newValues = reader.required(valueSpecSite, "newValues");
     return Attributes(oldValues, newValues);
 }
 
@@ -76,8 +77,9 @@ Replace1_base::Replace1_base(Attributes const& attributes)
 Replace1_base::Attributes Replace1_base::createAttributes(boost::property_tree::ptree& node) {
     auto const condition = WithPredicate_base::createAttributes(node);
     auto const transformation = Transformation::createAttributes(node);
-    auto const oldOptions = getRequiredAttribute(replace1Site, "oldOptions", node);
-    auto const newOptions = getRequiredAttribute(replace1Site, "newOptions", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const oldOptions = reader.required(replace1Site, "oldOptions");
+    auto const newOptions = reader.required(replace1Site, "newOptions");
     return Attributes(condition, transformation, oldOptions, newOptions);
 }
 

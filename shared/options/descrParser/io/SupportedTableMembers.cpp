@@ -33,8 +33,9 @@ CriterionOption::CriterionOption(Attributes const& attributes)
     : kind(attributes.kind), option(attributes.option) {}
 
 CriterionOption::Attributes CriterionOption::createAttributes(boost::property_tree::ptree& node) {
-    auto const kind = getOptionalAttribute("kind", node);
-    auto const option = getRequiredAttribute(criterionOptionSite, "option", node);
+    treeBinder::detail::AttributeReader reader(node);
+    auto const kind = reader.optional("kind");
+    auto const option = reader.required(criterionOptionSite, "option");
     return Attributes(kind, option);
 }
 

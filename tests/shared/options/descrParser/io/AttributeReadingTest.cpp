@@ -154,6 +154,48 @@ TEST(RequiredAttribute, BadNumberPassesThroughWithoutWarning) {
     EXPECT_EQ(capture.text(), "");
 }
 
+// The reader of one element's attributes answers as the readers above do,
+// also after the last attribute has taken the "<xmlattr>" child with it.
+TEST(AttributeReader, ReadsAsTheSingleReadersDo) {
+    testSupport::StderrCapture capture;
+    ptree node = testSupport::parseElement(
+        "<e flag=\"true\" level=\"+7\" name=\"n\" extra=\"\"><c/></e>", "e");
+    treeBinder::detail::AttributeReader reader(node);
+
+    EXPECT_EQ(reader.optional("absent"), boost::none);
+    EXPECT_EQ(reader.required<unsigned short>(thingSite, "level"), 7);
+    EXPECT_EQ(reader.optional<bool>("flag"), boost::optional<bool>(true));
+    EXPECT_EQ(reader.optional("extra"), boost::optional<std::string>(""));
+    EXPECT_EQ(reader.required(thingSite, "name"), "n");
+    EXPECT_EQ(testSupport::treeText(node), "c = \"\"\n");
+    EXPECT_EQ(reader.optional<bool>("flag"), boost::none);
+    EXPECT_EQ(reader.required(thingSite, "name"), "");
+    EXPECT_EQ(capture.text(), "some/dir/Thing.hpp:12:Attribute 'Thing_base::name' not found.\n");
+}
+
+TEST(AttributeReader, ABadNumberStaysAndTheOtherAttributesAreStillRead) {
+    ptree node = testSupport::parseElement("<e level=\"x\" name=\"n\"/>", "e");
+    treeBinder::detail::AttributeReader reader(node);
+
+    EXPECT_THROW(reader.required<unsigned short>(thingSite, "level"), boost::bad_lexical_cast);
+    EXPECT_EQ(reader.required(thingSite, "name"), "n");
+    EXPECT_EQ(testSupport::treeText(node), "<xmlattr>\n  level = \"x\"\n");
+}
+
+// A tree made by hand may hold a second "<xmlattr>" child: once the first is
+// emptied and removed, the reader finds the second, as the lookup does.
+TEST(AttributeReader, FindsASecondAttributesChildOnceTheFirstIsGone) {
+    ptree node;
+    node.add_child("<xmlattr>", ptree()).push_back({"a", ptree("1")});
+    node.add_child("<xmlattr>", ptree()).push_back({"b", ptree("2")});
+    treeBinder::detail::AttributeReader reader(node);
+
+    EXPECT_EQ(reader.optional("b"), boost::none);
+    EXPECT_EQ(reader.optional("a"), boost::optional<std::string>("1"));
+    EXPECT_EQ(reader.optional("b"), boost::optional<std::string>("2"));
+    EXPECT_TRUE(node.empty());
+}
+
 TEST(ClassId, NamesTheClassInTheReaderSignature) {
     EXPECT_EQ(treeBinder::detail::classId("veltran::options_codegen::io::IsSet"),
               "std::shared_ptr<_Tp> treeBinder::create(boost::property_tree::ptree&) [with "
