@@ -1,8 +1,13 @@
 #include "descrParser/And.hpp"
 
+#include <utility>
+
 namespace veltran::options_codegen {
 
 And::And(std::vector<std::shared_ptr<Predicate>> const& operands) : CompositePredicate(operands) {}
+
+And::And(std::vector<std::shared_ptr<Predicate>>&& operands)
+    : CompositePredicate(std::move(operands)) {}
 
 std::string const& And::className() const {
     static std::string const name("And");

@@ -8,6 +8,8 @@ namespace veltran::options_codegen {
 class And : public CompositePredicate {
 public:
     explicit And(std::vector<std::shared_ptr<Predicate>> const& operands);
+    // Takes a list made for it.
+    explicit And(std::vector<std::shared_ptr<Predicate>>&& operands);
 
     std::string const& className() const override;
     std::string const& cppOperator() const override;

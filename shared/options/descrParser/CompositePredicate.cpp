@@ -5,26 +5,29 @@
 
 #include <algorithm>
 #include <ostream>
+#include <utility>
 
 namespace veltran::options_codegen {
 
 namespace {
 
-std::vector<std::shared_ptr<Predicate>>
-checked(std::vector<std::shared_ptr<Predicate>> const& operands) {
+template <class Operands> Operands&& checked(Operands&& operands) {
     for (std::size_t index = 0; index < operands.size(); ++index) {
         if (!operands[index]) {
             throw IncompleteElementError("Operand " + std::to_string(index + 1) +
                                          " of a composite predicate is missing.");
         }
     }
-    return operands;
+    return std::forward<Operands>(operands);
 }
 
 } // namespace
 
 CompositePredicate::CompositePredicate(std::vector<std::shared_ptr<Predicate>> const& operands)
     : operands(checked(operands)) {}
+
+CompositePredicate::CompositePredicate(std::vector<std::shared_ptr<Predicate>>&& operands)
+    : operands(checked(std::move(operands))) {}
 
 std::vector<std::string> CompositePredicate::dependencies() const {
     std::vector<std::string> names;

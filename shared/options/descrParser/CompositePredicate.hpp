@@ -36,6 +36,7 @@ public:
 protected:
     // Throws IncompleteElementError for an empty operand entry.
     explicit CompositePredicate(std::vector<std::shared_ptr<Predicate>> const& operands);
+    explicit CompositePredicate(std::vector<std::shared_ptr<Predicate>>&& operands);
 };
 
 } // namespace veltran::options_codegen

@@ -1,8 +1,13 @@
 #include "descrParser/Or.hpp"
 
+#include <utility>
+
 namespace veltran::options_codegen {
 
 Or::Or(std::vector<std::shared_ptr<Predicate>> const& operands) : CompositePredicate(operands) {}
+
+Or::Or(std::vector<std::shared_ptr<Predicate>>&& operands)
+    : CompositePredicate(std::move(operands)) {}
 
 std::string const& Or::className() const {
     static std::string const name("Or");

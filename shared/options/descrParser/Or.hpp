@@ -8,6 +8,8 @@ namespace veltran::options_codegen {
 class Or : public CompositePredicate {
 public:
     explicit Or(std::vector<std::shared_ptr<Predicate>> const& operands);
+    // Takes a list made for it.
+    explicit Or(std::vector<std::shared_ptr<Predicate>>&& operands);
 
     std::string const& className() const override;
     std::string const& cppOperator() const override;

@@ -20,6 +20,7 @@ namespace veltran::options_codegen::factory {
 
 std::vector<std::shared_ptr<Predicate>> buildConditionList(io::WithPredicate const& element) {
     std::vector<std::shared_ptr<Predicate>> conditions;
+    conditions.reserve((element.when ? 1 : 0) + element.derivedChildren.size());
     if (element.when) {
         conditions.push_back(std::make_shared<PredicateReference>(*element.when));
     }
