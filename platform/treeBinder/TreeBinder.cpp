@@ -13,19 +13,26 @@ AttributePosition findAttribute(std::string const& name, boost::property_tree::p
     }
     auto const attributesPosition = node.to_iterator(attributes);
     auto& attributesNode = attributesPosition->second;
-    auto const attribute = attributesNode.find(name);
-    if (attribute == attributesNode.not_found()) {
-        throw AttributeNotFound{};
+    // An element has few attributes: the first of the name in document order
+    // is found by looking through them, which costs less than the ordered
+    // index.
+    for (auto attribute = attributesNode.begin(); attribute != attributesNode.end();
+         ++attribute) {
+        if (attribute->first.size() == name.size() && attribute->first == name) {
+            return {attributesPosition, attribute};
+        }
     }
-    return {attributesPosition, attributesNode.to_iterator(attribute)};
+    throw AttributeNotFound{};
 }
 
 void eraseAttribute(boost::property_tree::ptree& node, AttributePosition const& where) {
     auto& attributesNode = where.first->second;
-    attributesNode.erase(where.second);
-    if (attributesNode.empty()) {
+    // The last attribute goes with its "<xmlattr>" child at once.
+    if (attributesNode.size() == 1) {
         node.erase(where.first);
+        return;
     }
+    attributesNode.erase(where.second);
 }
 
 } // namespace treeBinder::detail
