@@ -2,6 +2,8 @@
 
 #include <boost/filesystem/path.hpp>
 #include <boost/lexical_cast.hpp>
+#include <ios>
+#include <locale>
 #include <ostream>
 #include <streambuf>
 #include <string>
@@ -131,10 +133,18 @@ void appendDisplayText(std::string& out, Predicate const& predicate) {
         Use() { inUse = true; }
         ~Use() { inUse = false; }
     } const use;
-    // The state of a fresh conversion stream, whatever the last display left.
-    static std::ios const fresh(nullptr);
-    stream.copyfmt(fresh);
+    // The state of a fresh conversion stream, whatever the last display
+    // left, in the global locale of the moment, as a conversion stream would
+    // be made in.
+    stream.flags(std::ios_base::skipws | std::ios_base::dec);
+    stream.width(0);
+    stream.precision(6);
+    stream.fill(' ');
+    stream.exceptions(std::ios_base::goodbit);
     stream.clear();
+    if (!(stream.getloc() == std::locale())) {
+        stream.imbue(std::locale());
+    }
     auto const size = out.size();
     buffer.text = &out;
     predicate.display(stream);
