@@ -237,33 +237,11 @@ void Group::clearTransformations() {
     gather_features();
 }
 
-template <>
-std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
-    return findOwn<Option>(name, NameIndex::hashOf(name));
-}
-
-template <>
-std::shared_ptr<PredicateDefinition const>
-Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
-    return findOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
-}
-
-template <>
-std::shared_ptr<Option const> Group::findOwn<Option>(std::string const& name,
-                                                     std::size_t hash) const {
-    return optionIndex.find(options, name, hash, optionName);
-}
-
-template <>
-std::shared_ptr<PredicateDefinition const>
-Group::findOwn<PredicateDefinition>(std::string const& name, std::size_t hash) const {
-    return predicateIndex.find(predicates, name, hash, definitionName);
-}
-
 namespace {
 
-// A group's list and index of options or of predicate definitions, for the
-// search through the visible groups, which asks most groups in vain.
+// A group's list and index of options or of predicate definitions. The
+// search through the visible groups asks most groups in vain, so it asks for
+// a position and makes a result only for the group that holds the name.
 template <class T> struct OwnList;
 
 template <> struct OwnList<Option> {
@@ -293,11 +271,29 @@ template <> NameIndex& Group::indexOf<PredicateDefinition>() const {
 }
 
 template <class T>
+std::size_t Group::locateOwn(std::string const& name, std::size_t hash) const {
+    return OwnList<T>::locate(indexOf<T>(), *this, name, hash);
+}
+
+template <>
+std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
+    auto const position = locateOwn<Option>(name, NameIndex::hashOf(name));
+    return position == NameIndex::npos ? nullptr : options[position];
+}
+
+template <>
+std::shared_ptr<PredicateDefinition const>
+Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
+    auto const position = locateOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
+    return position == NameIndex::npos ? nullptr : predicates[position];
+}
+
+template <class T>
 std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool recurse) const {
     auto const hash = NameIndex::hashOf(name);
-    auto found = findOwn<T>(name, hash);
-    if (found || !recurse) {
-        return found;
+    auto const own = locateOwn<T>(name, hash);
+    if (own != NameIndex::npos || !recurse) {
+        return own == NameIndex::npos ? nullptr : OwnList<T>::of(*this)[own];
     }
     // Depth first in dependency order, each group searched once: a group met
     // again on another path has already been found not to hold the name, and
@@ -320,8 +316,7 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
             continue;
         }
         visible->searchMark = search;
-        auto const position =
-            OwnList<T>::locate(visible->indexOf<T>(), *visible, name, hash);
+        auto const position = visible->locateOwn<T>(name, hash);
         if (position != NameIndex::npos) {
             return OwnList<T>::of(*visible)[position];
         }

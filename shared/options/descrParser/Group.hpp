@@ -110,9 +110,9 @@ public:
     std::map<std::string, std::shared_ptr<Storage>> storages;
 
 private:
-    // getFeature_impl with the name's hash made once per search.
-    template <class T> std::shared_ptr<T const> findOwn(std::string const& name,
-                                                         std::size_t hash) const;
+    // Where getFeature_impl finds the name in the group's list (NameIndex::npos
+    // when it does not), with the name's hash made once per search.
+    template <class T> std::size_t locateOwn(std::string const& name, std::size_t hash) const;
     template <class T> NameIndex& indexOf() const;
 
     // Lookups of options and predicate definitions by whole name; made again
@@ -129,12 +129,6 @@ template <> void Group::plugFeatures<Transformation>() const;
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const;
-template <>
-std::shared_ptr<Option const> Group::findOwn<Option>(std::string const& name,
-                                                     std::size_t hash) const;
-template <>
-std::shared_ptr<PredicateDefinition const>
-Group::findOwn<PredicateDefinition>(std::string const& name, std::size_t hash) const;
 template <> NameIndex& Group::indexOf<Option>() const;
 template <> NameIndex& Group::indexOf<PredicateDefinition>() const;
 template <>

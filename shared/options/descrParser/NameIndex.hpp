@@ -49,15 +49,6 @@ public:
         }
     }
 
-    // The entry at locate's position, or null.
-    template <class T, class NameOf>
-    std::shared_ptr<T const> find(std::vector<std::shared_ptr<T>> const& list,
-                                  std::string const& name, std::size_t hash,
-                                  NameOf const& nameOf) {
-        auto const position = locate(list, name, hash, nameOf);
-        return position == npos ? nullptr : list[position];
-    }
-
     // Makes the index again at its next use.
     void invalidate() {
         indexedData = nullptr;
