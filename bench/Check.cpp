@@ -67,8 +67,8 @@ bool checkReadXml(std::string const& parseOnly, std::string const& file, int rou
 
     std::printf("Ratios\n");
     bool agrees = true;
-    agrees &= printAgreement("first pass / parse-only process",
-                             firstPass.seconds[ReadXml], parseOnlySeconds);
+    agrees &= printAgreement("first pass / parse-only process", firstPass.seconds[ReadXml],
+                             parseOnlySeconds);
     agrees &= printAgreement("steady state / itself under mxfast=0", steadyPass.seconds[ReadXml],
                              steadyWithoutPass.seconds[ReadXml]);
     agrees &= printAgreement("first pass / itself under mxfast=0", firstPass.seconds[ReadXml],

@@ -59,8 +59,8 @@ Pass passInOwnProcess(std::string const& text, Start start,
     std::uint64_t const size = text.size();
     std::string input(reinterpret_cast<char const*>(&size), sizeof size);
     input += text;
-    auto const output = outputOf({"/proc/self/exe", measuringOption, startName(start)}, input,
-                                 environment);
+    auto const output =
+        outputOf({"/proc/self/exe", measuringOption, startName(start)}, input, environment);
     Pass pass{};
     if (output.size() != sizeof pass) {
         std::fprintf(stderr, "options-road-benchmark: a measuring process answered %zu bytes\n",

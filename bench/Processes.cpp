@@ -72,8 +72,8 @@ pid_t spawn(std::vector<std::string> command, SpawnActions const& actions,
     auto const arguments = pointersTo(command);
     auto const variables = pointersTo(environment);
     pid_t child = 0;
-    int const error =
-        ::posix_spawn(&child, arguments[0], actions.get(), nullptr, arguments.data(), variables.data());
+    int const error = ::posix_spawn(&child, arguments[0], actions.get(), nullptr, arguments.data(),
+                                    variables.data());
     if (error != 0) {
         errno = error;
         fail("cannot run " + command[0]);

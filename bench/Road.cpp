@@ -113,9 +113,8 @@ Pass runRoad(std::string const& text) {
     clock.time(Reading,
                [&] { schema = treeBinder::create<codegen::io::OptionsDescription>(root); });
     std::shared_ptr<codegen::OptionsDescription> model;
-    clock.time(Build, [&] {
-        model = codegen::factory::build<codegen::io::OptionsDescription>(*schema);
-    });
+    clock.time(Build,
+               [&] { model = codegen::factory::build<codegen::io::OptionsDescription>(*schema); });
     // The deprecations are asked between plugging and expansion, as the
     // example asks them; their few pieces count in the set-up.
     example::DeprecationPieces deprecations;

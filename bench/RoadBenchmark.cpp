@@ -104,8 +104,8 @@ int runAll(bool quick) {
     std::fflush(stdout);
     std::vector<std::pair<Shape const*, Measured>> results;
     for (auto const& [shape, text] : texts) {
-        results.emplace_back(shape,
-                             measureInOwnProcesses(*shape, text, shape->large ? largePasses : passes));
+        results.emplace_back(
+            shape, measureInOwnProcesses(*shape, text, shape->large ? largePasses : passes));
         printMeasured(results.back().second);
     }
     auto const find = [&](std::string const& key) -> Measured const* {

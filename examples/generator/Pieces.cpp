@@ -141,8 +141,8 @@ void writeOption(Writer& out, Option const& option) {
         << smlStub(option).qualifiedTypeName(option, option.data<generation::Sml>(), 3) << "\n"
         << "      Standard ML imports: ";
     appendListOrNone(out.text, typeSml.imports(sml, type));
-    out << "\n      kinds: parameter " << (paramKind.empty() ? "(none)" : paramKind)
-        << ", option " << (optKind ? *optKind : "(none)") << "\n"
+    out << "\n      kinds: parameter " << (paramKind.empty() ? "(none)" : paramKind) << ", option "
+        << (optKind ? *optKind : "(none)") << "\n"
         << "      from string: " << typeSml.fromStringS(type, smlData, "text") << "\n"
         << "      to string: " << typeSml.toStringS(type, smlData, "value") << "\n"
         << "      optional: C++ " << yesNo(option.optional(generation::Cpp)) << ", Standard ML "

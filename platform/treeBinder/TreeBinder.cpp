@@ -16,8 +16,7 @@ AttributePosition findAttribute(std::string const& name, boost::property_tree::p
     // An element has few attributes: the first of the name in document order
     // is found by looking through them, which costs less than the ordered
     // index.
-    for (auto attribute = attributesNode.begin(); attribute != attributesNode.end();
-         ++attribute) {
+    for (auto attribute = attributesNode.begin(); attribute != attributesNode.end(); ++attribute) {
         if (attribute->first.size() == name.size() && attribute->first == name) {
             return {attributesPosition, attribute};
         }

@@ -1,6 +1,5 @@
 #include "descrParser/CommaList.hpp"
 
-
 namespace veltran::options_codegen {
 
 std::vector<std::string> splitAtCommas(std::string const& text) {

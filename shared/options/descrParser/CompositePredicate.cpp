@@ -21,6 +21,24 @@ template <class Operands> Operands&& checked(Operands&& operands) {
     return std::forward<Operands>(operands);
 }
 
+// Each operand's text in parentheses, the operator between two of them after
+// a blank and followed by `afterOperator`.
+template <class AppendOperand>
+void appendJoined(std::string& out, std::vector<std::shared_ptr<Predicate>> const& operands,
+                  std::string const& joiningOperator, char const* afterOperator,
+                  AppendOperand const& appendOperand) {
+    for (std::size_t index = 0; index < operands.size(); ++index) {
+        if (index > 0) {
+            out += ' ';
+            out += joiningOperator;
+            out += afterOperator;
+        }
+        out += '(';
+        appendOperand(*operands[index]);
+        out += ')';
+    }
+}
+
 } // namespace
 
 CompositePredicate::CompositePredicate(std::vector<std::shared_ptr<Predicate>> const& operands)
@@ -74,29 +92,13 @@ std::string CompositePredicate::generateSml() const {
 
 void CompositePredicate::appendCpp(std::string& out, Group const* group,
                                    std::string const& prefix) const {
-    for (std::size_t index = 0; index < operands.size(); ++index) {
-        if (index > 0) {
-            out += ' ';
-            out += cppOperator();
-            out += "\n         ";
-        }
-        out += '(';
-        operands[index]->appendCpp(out, group, prefix);
-        out += ')';
-    }
+    appendJoined(out, operands, cppOperator(), "\n         ",
+                 [&](Predicate const& operand) { operand.appendCpp(out, group, prefix); });
 }
 
 void CompositePredicate::appendSml(std::string& out) const {
-    for (std::size_t index = 0; index < operands.size(); ++index) {
-        if (index > 0) {
-            out += ' ';
-            out += smlOperator();
-            out += ' ';
-        }
-        out += '(';
-        operands[index]->appendSml(out);
-        out += ')';
-    }
+    appendJoined(out, operands, smlOperator(), " ",
+                 [&](Predicate const& operand) { operand.appendSml(out); });
 }
 
 void CompositePredicate::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {

@@ -52,8 +52,7 @@ std::string labelOf(std::vector<std::shared_ptr<Action>> const& actions,
 
 Computation::Computation(std::shared_ptr<Predicate> predicate,
                          std::vector<std::shared_ptr<Action>> const& actions)
-    : TransformationWithPredicate(labelOf(actions, predicate)),
-      actions(actions) {
+    : TransformationWithPredicate(labelOf(actions, predicate)), actions(actions) {
     this->predicate = std::move(predicate);
 }
 

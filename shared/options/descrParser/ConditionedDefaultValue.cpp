@@ -79,8 +79,6 @@ std::ostream& ConditionedDefaultValue::generateAdd(std::ostream& out,
 
 namespace io {
 
-using treeBinder::detail::getOptionalAttribute;
-using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;
 

@@ -3,7 +3,6 @@
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
-
 namespace veltran::options_codegen {
 
 namespace {

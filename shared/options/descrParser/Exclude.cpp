@@ -44,7 +44,6 @@ std::string const& Exclude::className() const {
 namespace io {
 
 using treeBinder::detail::getOptionalAttribute;
-using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;
 

@@ -7,8 +7,7 @@ bool FeatureContainer::addOption(std::string const& key,
     return options.emplace(key, option).second;
 }
 
-bool FeatureContainer::addOption(std::string&& key,
-                                 std::shared_ptr<Option const> const& option) {
+bool FeatureContainer::addOption(std::string&& key, std::shared_ptr<Option const> const& option) {
     return options.try_emplace(std::move(key), option).second;
 }
 

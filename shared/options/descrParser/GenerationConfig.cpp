@@ -10,18 +10,16 @@ namespace veltran::options_codegen {
 
 namespace {
 
-// `before`, the identifier form of `name`, then `after`, made in one text.
+// `before`, the identifier form of `name`, then `after`, made in one text
+// at its size: these names are asked for many times each.
 std::string around(char const* before, std::string const& name, char const* after) {
     auto const beforeSize = std::strlen(before);
+    auto const nameSize = primaryNameSize(name);
     auto const afterSize = std::strlen(after);
-    auto const nameSize = std::min(name.find(','), name.size());
     std::string text(beforeSize + nameSize + afterSize, '\0');
-    auto* out = text.data();
+    auto* const out = text.data();
     std::memcpy(out, before, beforeSize);
-    for (std::size_t index = 0; index < nameSize; ++index) {
-        char const c = name[index];
-        out[beforeSize + index] = c == '-' || c == '.' ? '_' : c;
-    }
+    std::transform(name.data(), name.data() + nameSize, out + beforeSize, varNameChar);
     std::memcpy(out + beforeSize + nameSize, after, afterSize);
     return text;
 }

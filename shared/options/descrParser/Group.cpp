@@ -239,25 +239,18 @@ void Group::clearTransformations() {
 
 namespace {
 
-// A group's list and index of options or of predicate definitions. The
-// search through the visible groups asks most groups in vain, so it asks for
-// a position and makes a result only for the group that holds the name.
+// A group's list of options or of predicate definitions, and the name each
+// entry is looked up by.
 template <class T> struct OwnList;
 
 template <> struct OwnList<Option> {
     static auto const& of(Group const& group) { return group.options; }
-    static std::size_t locate(NameIndex& index, Group const& group, std::string const& name,
-                              std::size_t hash) {
-        return index.locate(group.options, name, hash, optionName);
-    }
+    static constexpr auto nameOf = optionName;
 };
 
 template <> struct OwnList<PredicateDefinition> {
     static auto const& of(Group const& group) { return group.predicates; }
-    static std::size_t locate(NameIndex& index, Group const& group, std::string const& name,
-                              std::size_t hash) {
-        return index.locate(group.predicates, name, hash, definitionName);
-    }
+    static constexpr auto nameOf = definitionName;
 };
 
 } // namespace
@@ -271,29 +264,29 @@ template <> NameIndex& Group::indexOf<PredicateDefinition>() const {
 }
 
 template <class T>
-std::size_t Group::locateOwn(std::string const& name, std::size_t hash) const {
-    return OwnList<T>::locate(indexOf<T>(), *this, name, hash);
+std::shared_ptr<T const> Group::findOwn(std::string const& name, std::size_t hash) const {
+    auto const& list = OwnList<T>::of(*this);
+    auto const position = indexOf<T>().locate(list, name, hash, OwnList<T>::nameOf);
+    return position == NameIndex::npos ? nullptr : list[position];
 }
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
-    auto const position = locateOwn<Option>(name, NameIndex::hashOf(name));
-    return position == NameIndex::npos ? nullptr : options[position];
+    return findOwn<Option>(name, NameIndex::hashOf(name));
 }
 
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
-    auto const position = locateOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
-    return position == NameIndex::npos ? nullptr : predicates[position];
+    return findOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
 }
 
 template <class T>
 std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool recurse) const {
     auto const hash = NameIndex::hashOf(name);
-    auto const own = locateOwn<T>(name, hash);
-    if (own != NameIndex::npos || !recurse) {
-        return own == NameIndex::npos ? nullptr : OwnList<T>::of(*this)[own];
+    auto own = findOwn<T>(name, hash);
+    if (own || !recurse) {
+        return own;
     }
     // Depth first in dependency order, each group searched once: a group met
     // again on another path has already been found not to hold the name, and
@@ -316,9 +309,8 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
             continue;
         }
         visible->searchMark = search;
-        auto const position = visible->locateOwn<T>(name, hash);
-        if (position != NameIndex::npos) {
-            return OwnList<T>::of(*visible)[position];
+        if (auto found = visible->findOwn<T>(name, hash)) {
+            return found;
         }
         path.emplace_back(visible, 0);
     }

@@ -110,9 +110,10 @@ public:
     std::map<std::string, std::shared_ptr<Storage>> storages;
 
 private:
-    // Where getFeature_impl finds the name in the group's list (NameIndex::npos
-    // when it does not), with the name's hash made once per search.
-    template <class T> std::size_t locateOwn(std::string const& name, std::size_t hash) const;
+    // What getFeature_impl finds in the group's own list, with the name's
+    // hash made once per search.
+    template <class T>
+    std::shared_ptr<T const> findOwn(std::string const& name, std::size_t hash) const;
     template <class T> NameIndex& indexOf() const;
 
     // Lookups of options and predicate definitions by whole name; made again

@@ -1,7 +1,7 @@
 #include "descrParser/HasValue_root.hpp"
 
+#include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Literal.hpp"
-#include "descrParser/Names.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Type.hpp"
 
@@ -34,8 +34,8 @@ void HasValue_root::appendSmlMatch(std::string& out, std::string const* begin,
                                    std::string const* end) const {
     auto const& observed = resolvedOption();
     auto const& typeName = resolvedValueType().name;
-    out += "case getOption_";
-    appendVarName(out, observed.name);
+    out += "case ";
+    out += GenerationConfig::optionGetterName(observed.name);
     out += "() of (SOME(";
     for (auto item = begin; item != end; ++item) {
         if (item != begin) {

@@ -79,7 +79,6 @@ std::string const& Incompatible::className() const {
 
 namespace io {
 
-using treeBinder::detail::getOptionalAttribute;
 using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;

@@ -1,6 +1,6 @@
 #include "descrParser/IsSet.hpp"
 
-#include "descrParser/Names.hpp"
+#include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Type.hpp"
 
@@ -49,12 +49,11 @@ void IsSet::appendSml(std::string& out) const {
         out += "not ";
     }
     if (flag) {
-        out += "get_";
-        appendVarName(out, observed.name);
+        out += GenerationConfig::descriptionAccessorName(observed);
         out += "()";
     } else {
-        out += "isSome(getOption_";
-        appendVarName(out, observed.name);
+        out += "isSome(";
+        out += GenerationConfig::optionGetterName(observed.name);
         out += "())";
     }
 }

@@ -57,8 +57,7 @@ void PredicateReference::appendCpp(std::string& out, Group const* group,
         out += target->group->path();
         out += '.';
     }
-    appendVarName(out, target->name);
-    out += "_P";
+    out += target->attributeName();
 }
 
 void PredicateReference::appendSml(std::string& out) const {

@@ -20,7 +20,6 @@
 namespace veltran::options_codegen::io {
 
 using treeBinder::detail::AttributeSite;
-using treeBinder::detail::getOptionalAttribute;
 using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;

@@ -11,7 +11,6 @@
 
 namespace veltran::options_codegen::io {
 
-using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 
 namespace {

@@ -6,7 +6,6 @@
 
 namespace veltran::options_codegen::io {
 
-using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 
 namespace {

@@ -6,8 +6,6 @@
 
 namespace veltran::options_codegen::io {
 
-using treeBinder::detail::getOptionalAttribute;
-using treeBinder::detail::getRequiredAttribute;
 using treeBinder::detail::putAttribute;
 using treeBinder::detail::putOptionalAttribute;
 
