@@ -77,30 +77,16 @@ bool hasAttributes(boost::property_tree::ptree const& node) {
     return node.find(attributesKey) != node.not_found();
 }
 
-bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node) {
-    auto const attributes = node.find(attributesKey);
-    return attributes != node.not_found() && namesAttribute(attributes->second, name);
-}
-
 template <>
 boost::optional<std::string> getOptionalAttribute<std::string>(std::string const& name,
                                                                boost::property_tree::ptree& node) {
-    // Most optional attributes are absent: looking first spares raising and
-    // catching the lookup's exception for each of them.
-    if (!hasAttribute(name, node)) {
-        return boost::none;
-    }
-    return getAttribute<std::string>(name, node);
+    return AttributeReader(node).optional(name);
 }
 
 template <>
 boost::optional<bool> getOptionalAttribute<bool>(std::string const& name,
                                                  boost::property_tree::ptree& node) {
-    auto const text = getOptionalAttribute<std::string>(name, node);
-    if (!text) {
-        return boost::none;
-    }
-    return boost::lexical_cast<bool, std::string>(*text);
+    return AttributeReader(node).optional<bool>(name);
 }
 
 AttributeReader::AttributeReader(boost::property_tree::ptree& node)
@@ -111,12 +97,18 @@ boost::property_tree::ptree* AttributeReader::lookUp(boost::property_tree::ptree
     return found == node.not_found() ? nullptr : &found->second;
 }
 
-bool AttributeReader::has(std::string const& name) const {
+bool AttributeReader::has(std::string const& name) {
+    if (removed) {
+        attributes = lookUp(node);
+        removed = false;
+    }
     return attributes && namesAttribute(*attributes, name);
 }
 
 template <>
 boost::optional<std::string> AttributeReader::optional<std::string>(std::string const& name) {
+    // Most optional attributes are absent: looking first spares raising and
+    // catching the lookup's exception for each of them.
     if (!has(name)) {
         return boost::none;
     }

@@ -32,8 +32,6 @@ template <>
 boost::optional<bool> getOptionalAttribute<bool>(std::string const& name,
                                                  boost::property_tree::ptree& node);
 
-// Whether the node carries the attribute.
-bool hasAttribute(std::string const& name, boost::property_tree::ptree const& node);
 // Whether the node carries any attribute.
 bool hasAttributes(boost::property_tree::ptree const& node);
 
@@ -48,18 +46,6 @@ struct AttributeSite {
 // Writes the warning line of an attribute that `site` requires and the
 // element lacks.
 void reportMissingAttribute(AttributeSite const& site, std::string const& name);
-
-// A required attribute as createAttributes reads it: a missing one is warned
-// about and read as the empty value, and reading goes on.
-template <class Value = std::string>
-Value getRequiredAttribute(AttributeSite const& site, std::string const& name,
-                           boost::property_tree::ptree& node) {
-    if (!hasAttribute(name, node)) {
-        reportMissingAttribute(site, name);
-        return Value{};
-    }
-    return getAttribute<Value>(name, node);
-}
 
 // The attributes of one element as a createAttributes reads them, one after
 // the other, with the readers above: the element's "<xmlattr>" child is
@@ -82,15 +68,16 @@ public:
     }
 
 private:
-    bool has(std::string const& name) const;
+    bool has(std::string const& name);
     // Reads a present attribute with `read`; when it was the last one, the
     // binding library has removed the "<xmlattr>" child with it, and the
-    // node is looked up again.
+    // node is looked up again should another attribute be asked for.
     template <class Read> auto consume(Read const& read) {
         bool const last = attributes->size() == 1;
         auto value = read();
         if (last) {
-            attributes = lookUp(node);
+            attributes = nullptr;
+            removed = true;
         }
         return value;
     }
@@ -99,11 +86,21 @@ private:
     boost::property_tree::ptree& node;
     // The "<xmlattr>" child, or null.
     boost::property_tree::ptree* attributes;
+    // The child looked up was removed with its last attribute.
+    bool removed = false;
 };
 
 template <>
 boost::optional<std::string> AttributeReader::optional<std::string>(std::string const& name);
 template <> boost::optional<bool> AttributeReader::optional<bool>(std::string const& name);
+
+// A required attribute as createAttributes reads it: a missing one is warned
+// about and read as the empty value, and reading goes on.
+template <class Value = std::string>
+Value getRequiredAttribute(AttributeSite const& site, std::string const& name,
+                           boost::property_tree::ptree& node) {
+    return AttributeReader(node).required<Value>(site, name);
+}
 
 // The text naming an element class in the remaining-content reports.
 std::string classId(char const* qualifiedName);
