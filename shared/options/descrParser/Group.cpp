@@ -173,22 +173,22 @@ void Group::link() const {
 }
 
 template <> void Group::plugFeatures<Feature>() const {
-    optionIndex.invalidate();
-    predicateIndex.invalidate();
+    NameIndex::Scope const lookups;
     for (auto const& feature : features) {
         feature->setFeatures(this);
     }
 }
 
 template <> void Group::plugFeatures<Transformation>() const {
-    optionIndex.invalidate();
-    predicateIndex.invalidate();
+    NameIndex::Scope const lookups;
     for (auto const& transformation : transformations) {
         transformation->setFeatures(this);
     }
 }
 
 void Group::expandFeatures() {
+    // Each deprecation plugs its products into this group.
+    NameIndex::Scope const lookups;
     for (auto const& deprecation : deprecations) {
         append(constraints, deprecation->expand(static_cast<Constraint*>(nullptr)));
         append(transformations, deprecation->expand(static_cast<Transformation*>(nullptr)));
@@ -216,8 +216,6 @@ void Group::collectFeatures(FeatureContainer& container) const {
 }
 
 void Group::gather_features() {
-    optionIndex.invalidate();
-    predicateIndex.invalidate();
     features.clear();
     append(features, constraints);
     append(features, deprecations);
@@ -264,27 +262,27 @@ template <> NameIndex& Group::indexOf<PredicateDefinition>() const {
 }
 
 template <class T>
-std::shared_ptr<T const> Group::findOwn(std::string const& name, std::size_t hash) const {
+std::shared_ptr<T const> Group::findOwn(NameIndex::Query const& query) const {
     auto const& list = OwnList<T>::of(*this);
-    auto const position = indexOf<T>().locate(list, name, hash, OwnList<T>::nameOf);
+    auto const position = indexOf<T>().locate(list, query, OwnList<T>::nameOf);
     return position == NameIndex::npos ? nullptr : list[position];
 }
 
 template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const {
-    return findOwn<Option>(name, NameIndex::hashOf(name));
+    return findOwn<Option>(NameIndex::Query(name));
 }
 
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const {
-    return findOwn<PredicateDefinition>(name, NameIndex::hashOf(name));
+    return findOwn<PredicateDefinition>(NameIndex::Query(name));
 }
 
 template <class T>
 std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool recurse) const {
-    auto const hash = NameIndex::hashOf(name);
-    auto own = findOwn<T>(name, hash);
+    NameIndex::Query const query(name);
+    auto own = findOwn<T>(query);
     if (own || !recurse) {
         return own;
     }
@@ -309,7 +307,7 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
             continue;
         }
         visible->searchMark = search;
-        if (auto found = visible->findOwn<T>(name, hash)) {
+        if (auto found = visible->findOwn<T>(query)) {
             return found;
         }
         path.emplace_back(visible, 0);

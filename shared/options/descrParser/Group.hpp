@@ -110,14 +110,13 @@ public:
     std::map<std::string, std::shared_ptr<Storage>> storages;
 
 private:
-    // What getFeature_impl finds in the group's own list, with the name's
-    // hash made once per search.
-    template <class T>
-    std::shared_ptr<T const> findOwn(std::string const& name, std::size_t hash) const;
+    // What getFeature_impl finds in the group's own list, with the query
+    // made once per search.
+    template <class T> std::shared_ptr<T const> findOwn(NameIndex::Query const& query) const;
     template <class T> NameIndex& indexOf() const;
 
-    // Lookups of options and predicate definitions by whole name; made again
-    // before each set-up step and whenever their list has grown or moved.
+    // Lookups of options and predicate definitions by whole name, kept for
+    // the span of one set-up step.
     mutable NameIndex optionIndex;
     mutable NameIndex predicateIndex;
     // The number of the last search through the visible groups that met

@@ -11,83 +11,89 @@
 namespace veltran::options_codegen {
 
 // The position of the first entry of each whole name in a list of named
-// features, so that a lookup by name does not scan the list. The index holds
-// positions and the hashes of the names, in one array, and compares a name
-// with the entry itself: a lookup touches the table and the entry only. It
-// follows the list through its storage and length: it is made again when
-// either has changed since, when an entry it points to no longer bears the
-// name it was indexed under, and whenever its owner asks (before each set-up
-// step), which covers entries replaced or renamed in place.
+// features, so that the many lookups of one set-up step do not each scan the
+// list. Names are public fields that a caller may change between any two
+// calls, unseen by the index, so an index answers only while a Scope is
+// open, and the first lookup of each scope checks it against the list: every
+// entry and every name as the index was made from them, or the index is made
+// again. Outside a scope a lookup scans the list, which is what the few
+// lookups of a single question cost anyway.
 class NameIndex {
 public:
-    // The hash a lookup takes, made once for a search through many lists.
-    static std::size_t hashOf(std::string const& name) {
-        return std::hash<std::string_view>()(name);
-    }
+    // The span of one public call that makes many lookups in a model that
+    // stands still meanwhile (plugging, expansion). Scopes nest; the indexes
+    // made in the outermost one are given up when it closes.
+    class Scope {
+    public:
+        Scope();
+        ~Scope();
+        Scope(Scope const&) = delete;
+        Scope& operator=(Scope const&) = delete;
+
+        // The number of the open outermost scope, or 0 while none is open.
+        static unsigned long current();
+    };
+
+    // What a lookup asks, made once for a search through many lists: the
+    // name, its hash and the scope open at the time.
+    struct Query {
+        explicit Query(std::string const& name)
+            : name(name), hash(hashOf(name)), scope(Scope::current()) {}
+
+        std::string const& name;
+        std::size_t hash;
+        unsigned long scope;
+    };
 
     // Where no entry is.
     static constexpr std::size_t npos = SIZE_MAX;
 
-    // The position of the first entry whose name (as `nameOf` gives it) is
-    // exactly `name`, or npos; `hash` is hashOf(name).
+    // The position of the first non-empty entry whose name (as `nameOf`
+    // gives it) is exactly the query's, or npos.
     template <class T, class NameOf>
-    std::size_t locate(std::vector<std::shared_ptr<T>> const& list, std::string const& name,
-                       std::size_t hash, NameOf const& nameOf) {
-        if (list.data() != indexedData || list.size() != indexedSize) {
-            make(list, nameOf);
+    std::size_t locate(std::vector<std::shared_ptr<T>> const& list, Query const& query,
+                       NameOf const& nameOf) {
+        auto const& [name, hash, scope] = query;
+        if (scope == 0) {
+            return scan(list, name, nameOf);
+        }
+        // The list's storage and length are checked within a scope too, so
+        // that no position outlives the entries it points into.
+        if (madeIn != scope || list.data() != indexedData || list.size() != entries.size()) {
+            if (!madeFrom(list, nameOf)) {
+                make(list, nameOf);
+            }
+            indexedData = list.data();
+            madeIn = scope;
         }
         // Most lookups miss (a search through the visible groups asks every
         // group), and a miss seldom meets a slot of the same hash.
-        for (auto slot = home(hash);; slot = next(slot)) {
+        for (auto slot = home(hash); slots[slot].position != empty; slot = next(slot)) {
             auto const& [slotHash, position] = slots[slot];
-            if (position == empty) {
-                return npos;
-            }
             if (slotHash == hash) {
-                return locateAmongEqualHashes(list, name, hash, nameOf, slot);
+                auto const& entry = list[position];
+                if (entry && nameOf(*entry) == name) {
+                    return position;
+                }
             }
         }
-    }
-
-    // Makes the index again at its next use.
-    void invalidate() {
-        indexedData = nullptr;
-        indexedSize = 0;
-        slots.assign(2, Slot{});
-        shift = 63;
+        return npos;
     }
 
 private:
     static constexpr std::size_t empty = npos;
 
-    // The rest of a lookup from the first slot of the name's hash, `slot`.
+    static std::size_t hashOf(std::string const& name) {
+        return std::hash<std::string_view>()(name);
+    }
+
     template <class T, class NameOf>
-    std::size_t locateAmongEqualHashes(std::vector<std::shared_ptr<T>> const& list,
-                                       std::string const& name, std::size_t hash,
-                                       NameOf const& nameOf, std::size_t slot) {
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            bool stale = false;
-            for (; slots[slot].position != empty; slot = next(slot)) {
-                auto const& [slotHash, position] = slots[slot];
-                if (slotHash != hash) {
-                    continue;
-                }
-                auto const& entry = list[position];
-                if (entry && nameOf(*entry) == name) {
-                    return position;
-                }
-                // Another name of the same hash, or an entry that no longer
-                // bears the name it was indexed under.
-                if (!entry || hashOf(nameOf(*entry)) != slotHash) {
-                    stale = true;
-                    break;
-                }
+    static std::size_t scan(std::vector<std::shared_ptr<T>> const& list, std::string const& name,
+                            NameOf const& nameOf) {
+        for (std::size_t position = 0; position < list.size(); ++position) {
+            if (list[position] && nameOf(*list[position]) == name) {
+                return position;
             }
-            if (!stale) {
-                return npos;
-            }
-            make(list, nameOf);
-            slot = home(hash);
         }
         return npos;
     }
@@ -103,6 +109,30 @@ private:
     }
     std::size_t next(std::size_t slot) const { return (slot + 1) & (slots.size() - 1); }
 
+    // Whether every entry of `list` and its name are those the index was
+    // made from, in order.
+    template <class T, class NameOf>
+    bool madeFrom(std::vector<std::shared_ptr<T>> const& list, NameOf const& nameOf) const {
+        // No table before the first index is made.
+        if (slots.empty() || list.size() != entries.size()) {
+            return false;
+        }
+        std::size_t start = 0;
+        for (std::size_t position = 0; position < list.size(); ++position) {
+            auto const* const entry = list[position].get();
+            if (entry != entries[position]) {
+                return false;
+            }
+            auto const end = nameEnds[position];
+            if (entry && std::string_view(nameOf(*entry)) !=
+                             std::string_view(names).substr(start, end - start)) {
+                return false;
+            }
+            start = end;
+        }
+        return true;
+    }
+
     template <class T, class NameOf>
     void make(std::vector<std::shared_ptr<T>> const& list, NameOf const& nameOf) {
         unsigned bits = 3;
@@ -111,13 +141,18 @@ private:
         }
         slots.assign(std::size_t{1} << bits, Slot{});
         shift = 64 - bits;
+        entries.clear();
+        names.clear();
+        nameEnds.clear();
         for (std::size_t position = 0; position < list.size(); ++position) {
-            if (list[position]) {
+            auto const* const entry = list[position].get();
+            entries.push_back(entry);
+            if (entry) {
                 add(list, position, nameOf);
+                names += nameOf(*entry);
             }
+            nameEnds.push_back(names.size());
         }
-        indexedData = list.data();
-        indexedSize = list.size();
     }
 
     // Indexes the entry at `position` unless an earlier one bears its name.
@@ -135,10 +170,15 @@ private:
         slots[slot] = Slot{hash, position};
     }
 
+    // The scope the index was last checked or made in; 0 before the first.
+    unsigned long madeIn = 0;
     void const* indexedData = nullptr;
-    std::size_t indexedSize = 0;
-    // An empty table until the first index is made.
-    std::vector<Slot> slots = std::vector<Slot>(2);
+    std::vector<Slot> slots;
+    // What the index was made from: the entries, their names one after the
+    // other, and where each entry's name ends.
+    std::vector<void const*> entries;
+    std::string names;
+    std::vector<std::size_t> nameEnds;
     unsigned shift = 63;
 };
 

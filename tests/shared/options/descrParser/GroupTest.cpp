@@ -394,10 +394,11 @@ TEST(Group, LookupsByNameFollowTheOptionList) {
     group->options.erase(group->options.begin());
     EXPECT_EQ(group->getFeature_impl<Option>("twice"), second);
 
-    // Renamed in place, with the list left as it was: found once the next
-    // set-up step has begun.
+    // Renamed in place, with the list left as it was: found at once, and
+    // from within the next set-up step.
     first->name = "renamed";
     group->options.front() = first;
+    EXPECT_EQ(group->getFeature_impl<Option>("renamed"), first);
     group->plugFeatures<Feature>();
     EXPECT_EQ(group->getFeature_impl<Option>("renamed"), first);
     EXPECT_EQ(group->getFeature_impl<Option>("other"), nullptr);
