@@ -123,6 +123,9 @@ protected:
 void appendDisplayText(std::string& out, Predicate const& predicate) {
     static AppendingBuffer buffer;
     static std::ostream stream(&buffer);
+    // What a conversion stream is made with: formatting, words, callbacks
+    // and tie; its buffer is none, so that it writes nothing.
+    static std::ostream const fresh(nullptr);
     static bool inUse = false;
     // A display that makes a label of its own gets a stream of its own.
     if (inUse) {
@@ -133,22 +136,28 @@ void appendDisplayText(std::string& out, Predicate const& predicate) {
         Use() { inUse = true; }
         ~Use() { inUse = false; }
     } const use;
-    // The state of a fresh conversion stream, whatever the last display
-    // left, in the global locale of the moment, as a conversion stream would
-    // be made in.
-    stream.flags(std::ios_base::skipws | std::ios_base::dec);
-    stream.width(0);
-    stream.precision(6);
-    stream.fill(' ');
-    stream.exceptions(std::ios_base::goodbit);
-    stream.clear();
+    // The kept stream as boost::lexical_cast makes its stream, whatever the
+    // last display left: the buffer back, the state cleared, the format,
+    // the iword and pword values and the tie of a fresh stream, the global
+    // locale of the moment, and only a bad stream throwing.
+    stream.rdbuf(&buffer);
+    stream.copyfmt(fresh);
     if (!(stream.getloc() == std::locale())) {
         stream.imbue(std::locale());
     }
+    stream.exceptions(std::ios_base::badbit);
     auto const size = out.size();
     buffer.text = &out;
-    predicate.display(stream);
-    if (stream.fail()) {
+    bool failed = false;
+    try {
+        failed = predicate.display(stream).fail();
+    } catch (std::ios_base::failure const&) {
+        failed = true;
+    } catch (...) {
+        out.resize(size);
+        throw;
+    }
+    if (failed) {
         out.resize(size);
         throw boost::bad_lexical_cast(typeid(Predicate), typeid(std::string));
     }

@@ -1,15 +1,21 @@
 #include "descrParser/Predicate.hpp"
 
 #include "descrParser/GenerationConfig.hpp"
+#include "descrParser/Requires.hpp"
 #include "support/HeaderTexts.hpp"
 #include "support/ProbePredicate.hpp"
 
 #include <boost/lexical_cast.hpp>
+#include <functional>
 #include <gtest/gtest.h>
 #include <iomanip>
 #include <locale>
+#include <memory>
+#include <new>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace veltran::options_codegen {
 namespace {
@@ -33,6 +39,61 @@ TEST(Predicate, HookAppendsAfterTheOwnHeader) {
                   "<vector>",
                   "\"veltran/shared/options/core/x.hpp\"",
               }));
+}
+
+// A predicate's own header is kept per class name; it must follow the name
+// the class gives at each question.
+TEST(Predicate, OwnHeaderIsThatOfTheClassNameAtEachQuestion) {
+    auto const ownHeader = [](Predicate const& predicate) {
+        return expandAll(predicate.dependencyRules(GenerationConfig{generation::Cpp})).front();
+    };
+    auto const freshHeader = [](Predicate const& predicate) {
+        return "\"veltran/shared/options/core/predicate/" + predicate.className() + ".hpp\"";
+    };
+
+    std::vector<std::unique_ptr<testSupport::ProbePredicate>> many;
+    for (int index = 0; index < 70; ++index) {
+        many.push_back(
+            std::make_unique<testSupport::ProbePredicate>("p", "Class" + std::to_string(index)));
+    }
+    // One place for a predicate, so that a later one is made where an
+    // earlier one was.
+    alignas(testSupport::ProbePredicate) unsigned char place[sizeof(testSupport::ProbePredicate)];
+    auto* placed = new (place) testSupport::ProbePredicate("p", "Placed");
+
+    struct Change {
+        std::string name;
+        std::function<void()> apply;
+    };
+    std::vector<Change> const changes{
+        {"nothing yet", [] {}},
+        {"a name changed in place", [&] { placed->name = "Renamed"; }},
+        {"a name longer than a short text holds",
+         [&] { placed->name = "ARatherLongClassNameOfTheGenerator"; }},
+        {"another predicate at the same address",
+         [&] {
+             placed->~ProbePredicate();
+             placed = new (place) testSupport::ProbePredicate("p", "Reused");
+         }},
+        {"a name kept early changed", [&] { many[3]->name = "Third"; }},
+        {"a name past those kept changed", [&] { many[69]->name = "Last"; }},
+        {"every name changed",
+         [&] {
+             for (auto& predicate : many) {
+                 predicate->name += "Again";
+             }
+         }},
+    };
+    for (auto const& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.apply();
+        EXPECT_EQ(ownHeader(*placed), freshHeader(*placed));
+        for (auto const& predicate : many) {
+            EXPECT_EQ(ownHeader(*predicate), freshHeader(*predicate));
+        }
+    }
+    EXPECT_EQ(ownHeader(*many[69]), "\"veltran/shared/options/core/predicate/LastAgain.hpp\"");
+    placed->~ProbePredicate();
 }
 
 TEST(Predicate, HasNoDefinitionDependenciesByDefault) {
@@ -74,6 +135,143 @@ TEST(Predicate, DisplayTextIsTheConversionWhateverTheLastDisplayLeft) {
     EXPECT_EQ(grouped, boost::lexical_cast<std::string>(changing));
     EXPECT_EQ(grouped, "12,345 1");
     std::locale::global(previous);
+}
+
+// A display that does something to its stream after writing its text.
+class DisplayWith : public testSupport::ProbePredicate {
+public:
+    explicit DisplayWith(std::function<void(std::ostream&)> write) : write(std::move(write)) {}
+    std::ostream& display(std::ostream& out) const override {
+        write(out);
+        return out;
+    }
+    std::function<void(std::ostream&)> write;
+};
+
+int const depthWord = std::ios_base::xalloc();
+int const seenWord = std::ios_base::xalloc();
+
+// Grouping digits in threes, as some locales do.
+struct ThreeDigitGroups : std::numpunct<char> {
+    std::string do_grouping() const override { return "\3"; }
+    char do_thousands_sep() const override { return ','; }
+};
+
+struct Display {
+    std::string name;
+    std::function<void(std::ostream&)> write;
+};
+
+std::vector<Display> const displays{
+    {"CountsInAnIword", [](std::ostream& out) { out << "depth=" << out.iword(depthWord)++; }},
+    {"MarksAPword",
+     [](std::ostream& out) {
+         out << (out.pword(seenWord) ? "seen" : "fresh");
+         out.pword(seenWord) = &out;
+     }},
+    {"LeavesItsFormatChanged",
+     [](std::ostream& out) {
+         out << 3.14159265 << ' ' << 255 << std::setprecision(2) << std::fixed << std::hex
+             << std::setw(8) << std::setfill('_') << std::showbase;
+     }},
+    {"LeavesAGroupingLocale",
+     [](std::ostream& out) {
+         out << 12345;
+         out.imbue(std::locale(std::locale::classic(), new ThreeDigitGroups));
+     }},
+    {"ArmsFailbitExceptionsAndFails",
+     [](std::ostream& out) {
+         out << "half";
+         out.exceptions(std::ios_base::failbit);
+         out.setstate(std::ios_base::failbit);
+     }},
+    {"FailsItsStream",
+     [](std::ostream& out) {
+         out << "half";
+         out.setstate(std::ios_base::failbit);
+     }},
+    {"MakesItsStreamBad",
+     [](std::ostream& out) {
+         out << "half";
+         out.setstate(std::ios_base::badbit);
+     }},
+    {"DisarmsExceptionsAndMakesItsStreamBad",
+     [](std::ostream& out) {
+         out << "half";
+         out.exceptions(std::ios_base::goodbit);
+         out.setstate(std::ios_base::badbit);
+     }},
+    {"ThrowsAnErrorOfItsOwn",
+     [](std::ostream& out) {
+         out << "half";
+         throw std::runtime_error("display broke");
+     }},
+    {"LeavesExceptionsArmedAndSucceeds",
+     [](std::ostream& out) {
+         out << "armed";
+         out.exceptions(std::ios_base::failbit | std::ios_base::badbit);
+     }},
+};
+
+// What a conversion gave: its text, or the exception it ended with.
+std::string outcome(std::function<std::string()> const& convert) {
+    try {
+        return "text: " + convert();
+    } catch (boost::bad_lexical_cast const&) {
+        return "boost::bad_lexical_cast";
+    } catch (std::ios_base::failure const&) {
+        return "std::ios_base::failure";
+    } catch (std::runtime_error const& error) {
+        return std::string("std::runtime_error: ") + error.what();
+    }
+}
+
+// Every display text, in a label as on its own, is what boost::lexical_cast
+// makes in a fresh stream, whatever the display or the one before it did to
+// the stream; a text that fails leaves the caller's text as it was.
+TEST(Predicate, DisplayTextIsAFreshConversionWhateverTheDisplayDoesToItsStream) {
+    for (int round = 0; round < 2; ++round) {
+        for (auto const& display : displays) {
+            SCOPED_TRACE(display.name + ", round " + std::to_string(round));
+            auto const predicate = std::make_shared<DisplayWith>(display.write);
+            auto const fresh = outcome([&] { return boost::lexical_cast<std::string>(*predicate); });
+
+            std::string text = "kept";
+            EXPECT_EQ(outcome([&] {
+                          appendDisplayText(text, *predicate);
+                          return text.substr(4);
+                      }),
+                      fresh);
+            if (fresh.rfind("text: ", 0) != 0) {
+                EXPECT_EQ(text, "kept");
+            }
+            EXPECT_EQ(outcome([&] { return Requires("x", predicate).graphLabel(); }),
+                      fresh.rfind("text: ", 0) == 0 ? "text: Requires:x\\nif " + fresh.substr(6)
+                                                    : fresh);
+        }
+    }
+}
+
+// The conversions themselves, so that the comparison above cannot pass on
+// two equal mistakes.
+TEST(Predicate, FreshConversionsOfTheDisplaysUnderTest) {
+    std::vector<std::string> outcomes;
+    for (auto const& display : displays) {
+        DisplayWith const predicate(display.write);
+        outcomes.push_back(outcome([&] { return boost::lexical_cast<std::string>(predicate); }));
+    }
+    EXPECT_EQ(outcomes, (std::vector<std::string>{
+                            "text: depth=0",
+                            "text: fresh",
+                            "text: 3.14159 255",
+                            "text: 12345",
+                            "boost::bad_lexical_cast",
+                            "boost::bad_lexical_cast",
+                            "boost::bad_lexical_cast",
+                            "boost::bad_lexical_cast",
+                            "std::runtime_error: display broke",
+                            "text: armed",
+                        }));
 }
 
 } // namespace
