@@ -6,7 +6,12 @@
 #include "support/StderrCapture.hpp"
 #include "support/TypeTexts.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace veltran::options_codegen {
 namespace {
@@ -129,6 +134,132 @@ TEST(TemplateType, WithoutArgumentsItHasNothingToResolve) {
     empty->checkArgsType();
     EXPECT_TRUE(empty->argTypes().empty());
     EXPECT_EQ(capture.text(), "");
+}
+
+// What a generator reads from an instance: its C++ text and includes, or the
+// refusal of each, with the lines reported on the way.
+std::string answersOf(TemplateType const& instance) {
+    testSupport::StderrCapture capture;
+    std::string text = "name: ";
+    try {
+        text += testSupport::cppName(instance);
+    } catch (UnresolvedReferenceError const& error) {
+        text += error.what();
+    }
+    text += "\nincludes:";
+    try {
+        for (auto const& include : testSupport::cppIncludes(instance)) {
+            text += " " + include;
+        }
+    } catch (UnresolvedReferenceError const& error) {
+        text += std::string(" ") + error.what();
+    }
+    return text + "\nreported:\n" + capture.text();
+}
+
+// The cached argument types are checked against the registry: after the
+// types of its arguments were destroyed and their names declared again
+// between two calls, an instance answers as one built in the new state.
+TEST(TemplateType, AfterArgumentTypesAreDestroyedAnswersAsAnInstanceBuiltAnew) {
+    // Groups by name; each declares the enumerations listed for it.
+    struct Owners {
+        std::map<std::string, std::shared_ptr<Group>> groups;
+
+        void declare(std::string const& groupName, std::vector<std::string> const& enumNames) {
+            GroupParts parts;
+            for (auto const& enumName : enumNames) {
+                parts.enums.push_back(makeEnum(enumName));
+            }
+            auto group = makeGroup(groupName, parts);
+            group->connect();
+            groups[groupName] = group;
+        }
+        void destroy(std::string const& groupName) { groups.at(groupName).reset(); }
+    };
+    struct Case {
+        std::string name;
+        std::vector<std::string> args;
+        std::function<void(Owners&)> before;
+        std::function<void(Owners&)> change;
+    };
+    std::vector<Case> const cases{
+        {"the first argument's group destroyed, a new group declaring its name",
+         {"TmplFirstEnum", "File"},
+         [](Owners& owners) { owners.declare("TmplFirstOld", {"TmplFirstEnum"}); },
+         [](Owners& owners) {
+             owners.destroy("TmplFirstOld");
+             owners.declare("TmplFirstNew", {"TmplFirstEnum"});
+         }},
+        {"the second argument's group destroyed, a new group declaring its name",
+         {"File", "TmplSecondEnum"},
+         [](Owners& owners) { owners.declare("TmplSecondOld", {"TmplSecondEnum"}); },
+         [](Owners& owners) {
+             owners.destroy("TmplSecondOld");
+             owners.declare("TmplSecondNew", {"TmplSecondEnum"});
+         }},
+        {"one group declaring both arguments destroyed, new groups declaring them",
+         {"TmplBothA", "TmplBothB"},
+         [](Owners& owners) {
+             owners.declare("TmplBothOld", {"TmplBothA", "TmplBothB"});
+         },
+         [](Owners& owners) {
+             owners.destroy("TmplBothOld");
+             owners.declare("TmplBothNewB", {"TmplBothB"});
+             owners.declare("TmplBothNewA", {"TmplBothA"});
+         }},
+        {"a new group of the same name declaring the argument",
+         {"Directory", "TmplSameGroupEnum"},
+         [](Owners& owners) { owners.declare("TmplSameGroup", {"TmplSameGroupEnum"}); },
+         [](Owners& owners) {
+             owners.destroy("TmplSameGroup");
+             owners.declare("TmplSameGroup", {"TmplSameGroupEnum"});
+         }},
+        {"the first of two declarers destroyed: the name passes on",
+         {"File", "TmplWaitingEnum"},
+         [](Owners& owners) { owners.declare("TmplWaitingFirst", {"TmplWaitingEnum"}); },
+         [](Owners& owners) {
+             owners.declare("TmplWaitingSecond", {"TmplWaitingEnum"});
+             owners.destroy("TmplWaitingFirst");
+         }},
+        {"destroyed and declared anew twice",
+         {"TmplTwiceEnum", "Directory"},
+         [](Owners& owners) { owners.declare("TmplTwiceFirst", {"TmplTwiceEnum"}); },
+         [](Owners& owners) {
+             owners.destroy("TmplTwiceFirst");
+             owners.declare("TmplTwiceSecond", {"TmplTwiceEnum"});
+             owners.destroy("TmplTwiceSecond");
+             owners.declare("TmplTwiceThird", {"TmplTwiceEnum"});
+         }},
+        {"the second argument destroyed for good",
+         {"File", "TmplGoneEnum"},
+         [](Owners& owners) { owners.declare("TmplGoneOwner", {"TmplGoneEnum"}); },
+         [](Owners& owners) { owners.destroy("TmplGoneOwner"); }},
+        {"an enumeration of another name destroyed",
+         {"TmplKeptEnum", "File"},
+         [](Owners& owners) { owners.declare("TmplKeptOwner", {"TmplKeptEnum"}); },
+         [](Owners& owners) {
+             owners.declare("TmplKeptOther", {"TmplKeptOtherEnum"});
+             owners.destroy("TmplKeptOther");
+         }},
+    };
+    // The first lookup of a type creates the built-in ones, "tuple" among them.
+    Type::get_instance("bool");
+    for (auto const& [name, args, before, change] : cases) {
+        SCOPED_TRACE(name);
+        Owners owners;
+        before(owners);
+        auto const instance = TemplateType::build(GenericType::get_instance("tuple"), args, false);
+        std::string const initially = answersOf(*instance);
+        EXPECT_EQ(initially,
+                  answersOf(*TemplateType::build(GenericType::get_instance("tuple"), args, false)));
+
+        change(owners);
+
+        auto const fresh = TemplateType::build(GenericType::get_instance("tuple"), args, false);
+        std::string const expected = answersOf(*fresh);
+        EXPECT_EQ(answersOf(*instance), expected);
+        EXPECT_EQ(instance->argTypes(), fresh->argTypes());
+    }
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 #include "support/StderrCapture.hpp"
 #include "support/TypeTexts.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace veltran::options_codegen {
 namespace {
@@ -77,6 +81,109 @@ TEST(TypeRef, TextsOfAnUnresolvedReferenceAreRefusedByName) {
         } catch (UnresolvedReferenceError const& error) {
             EXPECT_STREQ(error.what(), "Type 'RefNeverLinked' is not resolved.");
         }
+    }
+}
+
+// The groups that declare one enumeration name, in the order made; the
+// enumeration lives and dies with its group.
+struct Declarers {
+    std::string enumName;
+    std::vector<std::shared_ptr<Group>> groups;
+
+    Type const* declare(std::string const& groupName) {
+        testSupport::GroupParts parts;
+        parts.enums = {testSupport::makeEnum(enumName)};
+        groups.push_back(testSupport::makeGroup(groupName, parts));
+        groups.back()->connect();
+        return parts.enums.front().get();
+    }
+    void destroy(std::size_t index) { groups.at(index).reset(); }
+};
+
+// What a generator reads from a reference: the type, and its C++ and
+// Standard ML texts or the refusal.
+std::string answersOf(TypeRef const& ref) {
+    try {
+        return cppName(ref) + " / " + smlName(ref, 3);
+    } catch (UnresolvedReferenceError const& error) {
+        return error.what();
+    }
+}
+
+// A linked reference keeps its type until a type is destroyed; then, between
+// any two calls, it answers as a reference made and linked in the new state.
+TEST(TypeRef, AfterTypesAreDestroyedAnswersAsAReferenceLinkedAnew) {
+    struct Case {
+        std::string enumName;
+        std::string name;
+        std::function<void(Declarers&, TypeRef&)> change;
+    };
+    std::vector<Case> const cases{
+        {"RefCacheRedeclared", "its group destroyed and a new group declaring the name",
+         [](Declarers& declarers, TypeRef&) {
+             declarers.destroy(0);
+             declarers.declare("RefCacheRedeclaredSecond");
+         }},
+        {"RefCacheSameGroupName",
+         "its group destroyed and a new group of the same name declaring it",
+         [](Declarers& declarers, TypeRef&) {
+             declarers.destroy(0);
+             declarers.declare("RefCacheSameGroupNameFirst");
+         }},
+        {"RefCacheTwice", "destroyed and declared anew twice",
+         [](Declarers& declarers, TypeRef&) {
+             declarers.destroy(0);
+             declarers.declare("RefCacheTwiceSecond");
+             declarers.destroy(1);
+             declarers.declare("RefCacheTwiceThird");
+         }},
+        {"RefCacheWaiting", "the first of two declarers destroyed: the name passes on",
+         [](Declarers& declarers, TypeRef&) {
+             declarers.declare("RefCacheWaitingSecond");
+             declarers.destroy(0);
+         }},
+        {"RefCacheLaterGone", "the later of two declarers destroyed",
+         [](Declarers& declarers, TypeRef&) {
+             declarers.declare("RefCacheLaterGoneSecond");
+             declarers.destroy(1);
+         }},
+        {"RefCacheUnrelated", "an enumeration of another name destroyed",
+         [](Declarers&, TypeRef&) { testSupport::makeEnum("RefCacheUnrelatedOther").reset(); }},
+        {"RefCacheAskedWhileGone", "asked while gone, declared anew and linked again",
+         [](Declarers& declarers, TypeRef& ref) {
+             declarers.destroy(0);
+             EXPECT_EQ(ref.type(), nullptr);
+             declarers.declare("RefCacheAskedWhileGoneSecond");
+             ref.link();
+         }},
+        {"RefCacheGoneForGood", "declared anew, asked, then destroyed for good",
+         [](Declarers& declarers, TypeRef& ref) {
+             declarers.destroy(0);
+             declarers.declare("RefCacheGoneForGoodSecond");
+             answersOf(ref);
+             declarers.destroy(1);
+         }},
+    };
+    testSupport::StderrCapture capture;
+    for (auto const& [enumName, name, change] : cases) {
+        SCOPED_TRACE(name);
+        Declarers declarers{enumName, {}};
+        Type const* const first = declarers.declare(enumName + "First");
+        TypeRef ref(enumName);
+        ref.link();
+        EXPECT_EQ(ref.type(), first);
+        EXPECT_EQ(answersOf(ref), enumName + "First_Types::" + enumName + " / " + enumName +
+                                      "First_Types." + enumName + ".T");
+
+        change(declarers, ref);
+        EXPECT_EQ(capture.take(), "");
+
+        TypeRef fresh(enumName);
+        fresh.link();
+        EXPECT_EQ(capture.take(), fresh.type() ? "" : "Type '" + enumName + "' not found.\n");
+        EXPECT_EQ(ref.type(), fresh.type());
+        EXPECT_EQ(ref.type(), Type::findInstance(enumName));
+        EXPECT_EQ(answersOf(ref), answersOf(fresh));
     }
 }
 

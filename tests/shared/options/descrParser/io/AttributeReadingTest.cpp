@@ -5,6 +5,7 @@
 
 #include <boost/lexical_cast.hpp>
 #include <boost/property_tree/ptree.hpp>
+#include <functional>
 #include <gtest/gtest.h>
 #include <locale>
 #include <sstream>
@@ -194,6 +195,128 @@ TEST(AttributeReader, FindsASecondAttributesChildOnceTheFirstIsGone) {
     EXPECT_EQ(reader.optional("a"), boost::optional<std::string>("1"));
     EXPECT_EQ(reader.optional("b"), boost::optional<std::string>("2"));
     EXPECT_TRUE(node.empty());
+}
+
+// One read of an attribute, optional or required, by the reader or by hand.
+struct AttributeRead {
+    std::string name;
+    bool required = false;
+};
+
+// What a read through the reader gives: its text, "(none)" for an absent
+// optional attribute, and the warnings written on the way.
+std::string readThrough(treeBinder::detail::AttributeReader& reader, AttributeRead const& read) {
+    testSupport::StderrCapture capture;
+    std::string const answer = read.required ? "'" + reader.required(thingSite, read.name) + "'"
+                                             : reader.optional(read.name).value_or("(none)");
+    return answer + " " + capture.text();
+}
+
+// The same read by the binding library's lookup and removal alone, which
+// keep nothing between calls.
+std::string readByHand(ptree& node, AttributeRead const& read) {
+    try {
+        auto const where = treeBinder::detail::findAttribute(read.name, node);
+        std::string const text = where.second->second.data();
+        treeBinder::detail::eraseAttribute(node, where);
+        return (read.required ? "'" + text + "'" : text) + " ";
+    } catch (treeBinder::AttributeNotFound const&) {
+        if (!read.required) {
+            return "(none) ";
+        }
+        return "'' some/dir/Thing.hpp:12:Attribute 'Thing_base::" + read.name + "' not found.\n";
+    }
+}
+
+// The reader looks the "<xmlattr>" child up once for one element's reading,
+// during which only its own reads change the node. Between two readings the
+// node may change in any way; the reader made for the next reading answers
+// as the lookup does on the changed node.
+TEST(AttributeReader, AnswersAsTheLookupWithinAReadingAndAfterTheNodeChanged) {
+    using Change = std::function<void(ptree&)>;
+    auto const attributesOf = [](ptree& node) -> ptree& { return node.get_child("<xmlattr>"); };
+    struct Case {
+        std::string name;
+        std::string element;
+        std::vector<AttributeRead> before;
+        Change change;
+        std::vector<AttributeRead> after;
+    };
+    std::vector<Case> const cases{
+        {"an attribute read twice and one absent, in one reading",
+         R"(<e a="1" b="2"/>)",
+         {{"a"}, {"a"}, {"x"}, {"b"}, {"b", true}},
+         [](ptree&) {},
+         {{"a"}, {"b"}}},
+        {"an attribute appearing twice is read once per read",
+         R"(<e a="1" b="2"/>)",
+         {},
+         [&](ptree& node) {
+             attributesOf(node).push_back({"a", ptree("again")});
+         },
+         {{"a"}, {"b"}, {"a"}, {"a"}, {"a", true}}},
+        {"the last attribute read, then others asked in the same reading",
+         R"(<e only="1"><c/></e>)",
+         {{"only"}, {"only"}, {"other", true}, {"other"}},
+         [](ptree&) {},
+         {{"only"}}},
+        {"an attribute added between two readings",
+         R"(<e a="1" b="2"/>)",
+         {{"a"}},
+         [&](ptree& node) {
+             attributesOf(node).push_back({"c", ptree("3")});
+         },
+         {{"c"}, {"a"}, {"b", true}, {"c"}}},
+        {"an attribute added after the last was read and took its child along",
+         R"(<e a="1"><c/></e>)",
+         {{"a"}, {"b"}},
+         [](ptree& node) { node.put_child("<xmlattr>.b", ptree("2")); },
+         {{"a"}, {"b"}, {"b"}}},
+        {"an attribute removed between two readings",
+         R"(<e a="1" b="2" c="3"/>)",
+         {{"x"}},
+         [&](ptree& node) { attributesOf(node).erase("b"); },
+         {{"b"}, {"c"}, {"a", true}, {"b", true}}},
+        {"the attributes child emptied between two readings",
+         R"(<e a="1" b="2"/>)",
+         {{"a"}},
+         [&](ptree& node) { attributesOf(node).clear(); },
+         {{"b"}, {"b", true}}},
+        {"the attributes child removed between two readings",
+         R"(<e a="1" b="2"><c/></e>)",
+         {{"a"}},
+         [](ptree& node) { node.erase("<xmlattr>"); },
+         {{"b"}, {"a", true}}},
+        {"the attributes child removed and another added behind the other children",
+         R"(<e a="1" b="2"><c/></e>)",
+         {},
+         [](ptree& node) {
+             node.erase("<xmlattr>");
+             node.push_back({"<xmlattr>", ptree()});
+             node.back().second.push_back({"b", ptree("new")});
+         },
+         {{"a"}, {"b"}, {"b"}}},
+    };
+    for (auto const& [name, element, before, change, after] : cases) {
+        SCOPED_TRACE(name);
+        ptree node = testSupport::parseElement(element, "e");
+        ptree twin = node;
+        {
+            treeBinder::detail::AttributeReader reader(node);
+            for (auto const& read : before) {
+                SCOPED_TRACE("before the change: " + read.name);
+                EXPECT_EQ(readThrough(reader, read), readByHand(twin, read));
+            }
+        }
+        change(node);
+        change(twin);
+        treeBinder::detail::AttributeReader reader(node);
+        for (auto const& read : after) {
+            SCOPED_TRACE("after the change: " + read.name);
+            EXPECT_EQ(readThrough(reader, read), readByHand(twin, read));
+        }
+        EXPECT_EQ(testSupport::treeText(node), testSupport::treeText(twin));
+    }
 }
 
 TEST(ClassId, NamesTheClassInTheReaderSignature) {
