@@ -14,14 +14,28 @@ generation::StubPair<TypeRef> const& TypeRef::generationStub() const {
 void TypeRef::link() {
     if (!type()) {
         resolved = Type::get_instance(text);
-        resolvedAt = Type::removals();
+        remember();
     }
+}
+
+void TypeRef::remember() const {
+    resolvedAt = Type::removals();
+    named = resolved;
+    resolvedName = text;
 }
 
 Type const* TypeRef::type() const {
     if (resolved && resolvedAt != Type::removals()) {
-        resolved = Type::findInstance(text);
-        resolvedAt = Type::removals();
+        // A type unregisters as it is destroyed, and a name keeps its type,
+        // so the type found by a name is alive while the name still finds
+        // it; then a destruction elsewhere changes nothing. A type set by
+        // hand has no such name, and is looked up again.
+        if (resolved != named || Type::findInstance(resolvedName) != resolved) {
+            resolved = Type::findInstance(text);
+            remember();
+        } else {
+            resolvedAt = Type::removals();
+        }
     }
     return resolved;
 }

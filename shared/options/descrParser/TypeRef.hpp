@@ -39,8 +39,8 @@ public:
     // Looks the text up unless resolved; a miss is reported by the lookup,
     // and a later link looks up again.
     void link();
-    // The named type, or null while unresolved. Once a registered type has
-    // been destroyed, the text is looked up again silently, so that the
+    // The named type, or null while unresolved. Once the type it resolved to
+    // has been destroyed, the text is looked up again silently, so that the
     // reference never outlives its type: the name may have passed to another
     // type, or be gone.
     Type const* type() const;
@@ -53,8 +53,15 @@ public:
     mutable Type const* resolved = nullptr;
 
 private:
+    // Notes what the last lookup found, and by which name.
+    void remember() const;
+
     // The type registry's count of destroyed types at the last lookup.
     mutable std::size_t resolvedAt = 0;
+    // The type the last lookup found, and the name that finds it while it
+    // lives.
+    mutable Type const* named = nullptr;
+    mutable std::string resolvedName;
 };
 
 } // namespace veltran::options_codegen

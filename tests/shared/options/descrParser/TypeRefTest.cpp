@@ -187,5 +187,48 @@ TEST(TypeRef, AfterTypesAreDestroyedAnswersAsAReferenceLinkedAnew) {
     }
 }
 
+// A linked reference stays with its type while that lives, whatever its text
+// says since and whatever other types are destroyed; once its type is gone it
+// answers as a reference of its text linked anew.
+TEST(TypeRef, KeepsItsTypeWhileItLivesWhenItsTextChangesAfterLinking) {
+    struct Case {
+        std::string prefix;
+        std::string name;
+        bool ownTypeDestroyed;
+        std::function<void(Declarers&)> change;
+    };
+    std::vector<Case> const cases{
+        {"TextChangedNothingGone", "nothing destroyed", false, [](Declarers&) {}},
+        {"TextChangedOtherGone", "an enumeration of another name destroyed", false,
+         [](Declarers&) { testSupport::makeEnum("TextChangedOtherGoneOther").reset(); }},
+        {"TextChangedNewNameGone", "a type of the new text destroyed", false,
+         [](Declarers& declarers) { declarers.destroy(1); }},
+        {"TextChangedOwnGone", "its own type destroyed", true,
+         [](Declarers& declarers) { declarers.destroy(0); }},
+    };
+    testSupport::StderrCapture capture;
+    for (auto const& [prefix, name, ownTypeDestroyed, change] : cases) {
+        SCOPED_TRACE(name);
+        Declarers declarers{prefix + "Old", {}};
+        Type const* const old = declarers.declare(prefix + "OldGroup");
+        // Declares the new text's name too, and a second one of it that
+        // takes the name should the first go.
+        Declarers newDeclarers{prefix + "New", {}};
+        newDeclarers.declare(prefix + "NewGroup");
+        newDeclarers.declare(prefix + "NewGroupLater");
+        TypeRef ref(prefix + "Old");
+        ref.link();
+        ref.text = prefix + "New";
+        EXPECT_EQ(ref.type(), old);
+
+        change(ownTypeDestroyed ? declarers : newDeclarers);
+        TypeRef fresh(prefix + "New");
+        fresh.link();
+        EXPECT_EQ(ref.type(), ownTypeDestroyed ? fresh.type() : old);
+        EXPECT_EQ(ref.type(), ownTypeDestroyed ? fresh.type() : old);
+        EXPECT_EQ(capture.take(), "");
+    }
+}
+
 } // namespace
 } // namespace veltran::options_codegen
