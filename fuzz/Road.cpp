@@ -3,6 +3,7 @@
 #include "Asking.hpp"
 #include "Graph.hpp"
 #include "GroupQuestions.hpp"
+#include "ModelChanges.hpp"
 #include "Pieces.hpp"
 #include "SchemaQuestions.hpp"
 #include "SetUp.hpp"
@@ -145,6 +146,8 @@ Outcome generate(ptree& root) {
     ask([&] { example::writePieces(out, *description, deprecations); });
     ask([&] { example::writeGraph(out, *description); });
     replugTransformations(*description);
+    // Last: it changes the model for good.
+    askAfterChanges(*description);
     return Outcome::Generated;
 }
 

@@ -19,7 +19,9 @@ enum class Outcome {
 // enumeration, predicate definition, constraint, transformation and of the
 // parts of each (conditions with their operands, actions, criteria), for both
 // target languages and with and without a prefix; the example's pieces and
-// graph; and the transformations cleared, added back and plugged again. A
+// graph; the transformations cleared, added back and plugged again; and last
+// the model changed through its public fields, its lookups and resolutions
+// compared with scans of the fields before and after each change. A
 // refusal the library specifies ends the road when reading, building or
 // setting up, and only the question refused afterwards; anything else
 // (another exception, answers that contradict each other) escapes or aborts,
