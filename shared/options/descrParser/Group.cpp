@@ -70,14 +70,6 @@ std::shared_ptr<OptionsDescription> makeBaseGroupDescription() {
     return std::make_shared<OptionsDescription>(std::vector<std::shared_ptr<Group>>{group});
 }
 
-std::string const& optionName(Option const& option) {
-    return option.name;
-}
-
-std::string const& definitionName(PredicateDefinition const& definition) {
-    return definition.name;
-}
-
 // Searches through the visible groups so far, of every kind of feature: a
 // group's mark holds the number of the last one that met it.
 unsigned long searches = 0;
@@ -243,12 +235,18 @@ template <class T> struct OwnList;
 
 template <> struct OwnList<Option> {
     static auto const& of(Group const& group) { return group.options; }
-    static constexpr auto nameOf = optionName;
+    struct NameOf {
+        std::string const& operator()(Option const& option) const { return option.name; }
+    };
 };
 
 template <> struct OwnList<PredicateDefinition> {
     static auto const& of(Group const& group) { return group.predicates; }
-    static constexpr auto nameOf = definitionName;
+    struct NameOf {
+        std::string const& operator()(PredicateDefinition const& definition) const {
+            return definition.name;
+        }
+    };
 };
 
 } // namespace
@@ -261,11 +259,22 @@ template <> NameIndex& Group::indexOf<PredicateDefinition>() const {
     return predicateIndex;
 }
 
+template <> SearchAnswers& Group::searchesOf<Option>() const {
+    return optionSearches;
+}
+
+template <> SearchAnswers& Group::searchesOf<PredicateDefinition>() const {
+    return predicateSearches;
+}
+
+template <class T> std::size_t Group::locateOwn(NameIndex::Query const& query) const {
+    return indexOf<T>().locate(OwnList<T>::of(*this), query, typename OwnList<T>::NameOf());
+}
+
 template <class T>
 std::shared_ptr<T const> Group::findOwn(NameIndex::Query const& query) const {
-    auto const& list = OwnList<T>::of(*this);
-    auto const position = indexOf<T>().locate(list, query, OwnList<T>::nameOf);
-    return position == NameIndex::npos ? nullptr : list[position];
+    auto const position = locateOwn<T>(query);
+    return position == NameIndex::npos ? nullptr : OwnList<T>::of(*this)[position];
 }
 
 template <>
@@ -286,6 +295,18 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
     if (own || !recurse) {
         return own;
     }
+    auto& answers = searchesOf<T>();
+    if (query.scope != 0) {
+        if (auto const* answer = answers.find(query)) {
+            return answer->group ? OwnList<T>::of(*answer->group)[answer->position] : nullptr;
+        }
+    }
+    auto const answered = [&](Group const* group, std::size_t position) {
+        if (query.scope != 0) {
+            answers.add(query, {group, position});
+        }
+        return group ? OwnList<T>::of(*group)[position] : nullptr;
+    };
     // Depth first in dependency order, each group searched once: a group met
     // again on another path has already been found not to hold the name, and
     // searching it again would make repeated dependencies exponential. A
@@ -307,12 +328,13 @@ std::shared_ptr<T const> Group::getFeature_recurse(std::string const& name, bool
             continue;
         }
         visible->searchMark = search;
-        if (auto found = visible->findOwn<T>(query)) {
-            return found;
+        auto const position = visible->locateOwn<T>(query);
+        if (position != NameIndex::npos) {
+            return answered(visible, position);
         }
         path.emplace_back(visible, 0);
     }
-    return nullptr;
+    return answered(nullptr, 0);
 }
 
 template <class T>

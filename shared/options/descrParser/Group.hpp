@@ -3,6 +3,7 @@
 #include "descrParser/Generation.hpp"
 #include "descrParser/ManagedInstance.hpp"
 #include "descrParser/NameIndex.hpp"
+#include "descrParser/SearchAnswers.hpp"
 
 #include <boost/filesystem/path.hpp>
 #include <boost/optional.hpp>
@@ -110,15 +111,21 @@ public:
     std::map<std::string, std::shared_ptr<Storage>> storages;
 
 private:
-    // What getFeature_impl finds in the group's own list, with the query
-    // made once per search.
+    // What getFeature_impl finds in the group's own list, and where, with
+    // the query made once per search.
     template <class T> std::shared_ptr<T const> findOwn(NameIndex::Query const& query) const;
+    template <class T> std::size_t locateOwn(NameIndex::Query const& query) const;
     template <class T> NameIndex& indexOf() const;
+    template <class T> SearchAnswers& searchesOf() const;
 
     // Lookups of options and predicate definitions by whole name, kept for
     // the span of one set-up step.
     mutable NameIndex optionIndex;
     mutable NameIndex predicateIndex;
+    // What the searches through the visible groups found, kept for the span
+    // of one set-up step.
+    mutable SearchAnswers optionSearches;
+    mutable SearchAnswers predicateSearches;
     // The number of the last search through the visible groups that met
     // this group.
     mutable unsigned long searchMark = 0;
@@ -131,6 +138,8 @@ template <>
 std::shared_ptr<Option const> Group::getFeature_impl<Option>(std::string const& name) const;
 template <> NameIndex& Group::indexOf<Option>() const;
 template <> NameIndex& Group::indexOf<PredicateDefinition>() const;
+template <> SearchAnswers& Group::searchesOf<Option>() const;
+template <> SearchAnswers& Group::searchesOf<PredicateDefinition>() const;
 template <>
 std::shared_ptr<PredicateDefinition const>
 Group::getFeature_impl<PredicateDefinition>(std::string const& name) const;

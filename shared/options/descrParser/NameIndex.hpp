@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,8 +22,9 @@ namespace veltran::options_codegen {
 class NameIndex {
 public:
     // The span of one public call that makes many lookups in a model that
-    // stands still meanwhile (plugging, expansion). Scopes nest; the indexes
-    // made in the outermost one are given up when it closes.
+    // stands still meanwhile (plugging, expansion). Scopes nest; only the
+    // outermost one counts, and what it kept answers in a later one only
+    // once checked there.
     class Scope {
     public:
         Scope();
@@ -67,7 +69,12 @@ public:
             madeIn = scope;
         }
         // Most lookups miss (a search through the visible groups asks every
-        // group), and a miss seldom meets a slot of the same hash.
+        // group): the filter answers most misses from a few cache lines
+        // that stay near, and a miss seldom meets a slot of the same hash.
+        auto const bit = hash & (filter.size() * 64 - 1);
+        if (((filter[bit / 64] >> (bit % 64)) & 1) == 0) {
+            return npos;
+        }
         for (auto slot = home(hash); slots[slot].position != empty; slot = next(slot)) {
             auto const& [slotHash, position] = slots[slot];
             if (slotHash == hash) {
@@ -109,6 +116,29 @@ private:
     }
     std::size_t next(std::size_t slot) const { return (slot + 1) & (slots.size() - 1); }
 
+    // Whether `text` is the `size` characters at `data`; inline, since the
+    // names checked are short and many.
+    static bool sameText(std::string const& text, char const* data, std::size_t size) {
+        if (text.size() != size) {
+            return false;
+        }
+        char const* own = text.data();
+        for (; size >= 8; size -= 8, own += 8, data += 8) {
+            std::uint64_t a, b;
+            std::memcpy(&a, own, 8);
+            std::memcpy(&b, data, 8);
+            if (a != b) {
+                return false;
+            }
+        }
+        for (; size > 0; --size) {
+            if (*own++ != *data++) {
+                return false;
+            }
+        }
+        return true;
+    }
+
     // Whether every entry of `list` and its name are those the index was
     // made from, in order.
     template <class T, class NameOf>
@@ -124,8 +154,7 @@ private:
                 return false;
             }
             auto const end = nameEnds[position];
-            if (entry && std::string_view(nameOf(*entry)) !=
-                             std::string_view(names).substr(start, end - start)) {
+            if (entry && !sameText(nameOf(*entry), names.data() + start, end - start)) {
                 return false;
             }
             start = end;
@@ -141,6 +170,8 @@ private:
         }
         slots.assign(std::size_t{1} << bits, Slot{});
         shift = 64 - bits;
+        // Four to eight bits an entry, a power of two of 64-bit words.
+        filter.assign(std::size_t{1} << (bits > 5 ? bits - 5 : 0), 0);
         entries.clear();
         names.clear();
         nameEnds.clear();
@@ -161,6 +192,8 @@ private:
              NameOf const& nameOf) {
         auto const& name = nameOf(*list[position]);
         auto const hash = hashOf(name);
+        auto const bit = hash & (filter.size() * 64 - 1);
+        filter[bit / 64] |= std::uint64_t{1} << (bit % 64);
         auto slot = home(hash);
         for (; slots[slot].position != empty; slot = next(slot)) {
             if (slots[slot].hash == hash && nameOf(*list[slots[slot].position]) == name) {
@@ -174,6 +207,8 @@ private:
     unsigned long madeIn = 0;
     void const* indexedData = nullptr;
     std::vector<Slot> slots;
+    // A bit for the hash of every name indexed: a clear bit is a sure miss.
+    std::vector<std::uint64_t> filter;
     // What the index was made from: the entries, their names one after the
     // other, and where each entry's name ends.
     std::vector<void const*> entries;

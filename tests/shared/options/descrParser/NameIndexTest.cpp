@@ -101,9 +101,9 @@ Answers asked(Group const& group, std::string const& name) {
             group.getFeature_recurse<PredicateDefinition>(name, true)};
 }
 
-// A feature of the searching group that asks every name when it is plugged,
-// so that the answers come from within a set-up step, where the index is
-// used.
+// A feature of the searching group that asks every name twice when it is
+// plugged, so that the answers come from within a set-up step, where the
+// index and the answers of earlier searches are used.
 class AskingConstraint : public Constraint {
 public:
     explicit AskingConstraint(std::vector<std::string> names)
@@ -115,8 +115,10 @@ public:
     void setFeatures(Group const* group) override {
         Constraint::setFeatures(group);
         answers.clear();
-        for (auto const& name : names) {
-            answers.push_back(asked(*group, name));
+        for (int round = 0; round < 2; ++round) {
+            for (auto const& name : names) {
+                answers.push_back(asked(*group, name));
+            }
         }
     }
 
@@ -236,9 +238,9 @@ protected:
             EXPECT_EQ(asked(*model.own, name), expected(*model.own, name));
         }
         model.own->plugFeatures<Feature>();
-        ASSERT_EQ(model.asking->answers.size(), askedNames.size());
-        for (std::size_t index = 0; index < askedNames.size(); ++index) {
-            auto const& name = askedNames[index];
+        ASSERT_EQ(model.asking->answers.size(), 2 * askedNames.size());
+        for (std::size_t index = 0; index < model.asking->answers.size(); ++index) {
+            auto const& name = askedNames[index % askedNames.size()];
             SCOPED_TRACE("asked while plugged: '" + name + "'");
             EXPECT_EQ(model.asking->answers[index], expected(*model.own, name));
         }
@@ -293,6 +295,32 @@ TEST(LookupAfterChange, PluggingAgainResolvesANameAVisibleGroupHasTakenSince) {
     EXPECT_EQ(capture.take(), "");
     EXPECT_EQ(requires_->option, seen);
     EXPECT_EQ(reference->definition.lock(), visible->predicates.front());
+}
+
+// What plugging found through a visible group is not kept alive by it.
+TEST(LookupAfterChange, PluggingKeepsNoEntryItFoundAlive) {
+    auto seen = makeOption("seen");
+    std::weak_ptr<Option const> const watched = seen;
+    GroupParts visibleParts;
+    visibleParts.options = {seen, makeOption("other")};
+    auto const visible = makeGroup("KeepsNoneVisible", visibleParts);
+    visibleParts.options.clear();
+    seen.reset();
+    auto const asking = std::make_shared<AskingConstraint>(std::vector<std::string>{"seen"});
+    GroupParts searcherParts;
+    searcherParts.constraints = {asking};
+    auto const searcher = makeGroup("KeepsNoneSearcher", searcherParts);
+    searcher->visibleGroups = {visible.get()};
+
+    testSupport::StderrCapture quiet;
+    searcher->plugFeatures<Feature>();
+    EXPECT_EQ(asking->answers.front().seenOption, watched.lock());
+    asking->answers.clear();
+    visible->options.erase(visible->options.begin());
+    visible->gather_features();
+    EXPECT_TRUE(watched.expired());
+    searcher->plugFeatures<Feature>();
+    EXPECT_EQ(asking->answers.front().seenOption, nullptr);
 }
 
 } // namespace
