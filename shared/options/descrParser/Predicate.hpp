@@ -64,9 +64,10 @@ protected:
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate);
 
 // Appends the text boost::lexical_cast<std::string>(predicate) gives, through
-// one stream kept for the purpose instead of a stream made per label. Throws
-// boost::bad_lexical_cast, leaving `out` as it was, when the display fails
-// its stream.
+// one stream kept for the purpose instead of a stream made per label, reset
+// to a fresh stream's state for each display. Throws boost::bad_lexical_cast
+// when the display fails its stream, and passes on any other exception of
+// the display; either leaves `out` as it was.
 void appendDisplayText(std::string& out, Predicate const& predicate);
 
 } // namespace veltran::options_codegen
