@@ -1,5 +1,6 @@
 #include "support/ModelHelpers.hpp"
 
+#include "descrParser/PredicateReference.hpp"
 #include "descrParser/TypeRef.hpp"
 
 namespace testSupport {
@@ -12,6 +13,15 @@ std::shared_ptr<Option> makeOption(std::string const& name,
     return std::make_shared<Option>(name, boost::none, type, boost::none, false, false, boost::none,
                                     false, false, boost::none, std::vector<std::string>{},
                                     std::map<std::string, std::string>{}, boost::none, false);
+}
+
+std::shared_ptr<PredicateDefinition> makeDefinition(std::string const& name,
+                                                    std::shared_ptr<Predicate> const& predicate) {
+    return std::make_shared<PredicateDefinition>(name, predicate, std::map<bool, std::string>{});
+}
+
+std::shared_ptr<Predicate> makeReference(std::string const& name) {
+    return std::make_shared<PredicateReference>(name);
 }
 
 std::shared_ptr<Enum> makeEnum(std::string const& name) {

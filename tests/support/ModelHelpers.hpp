@@ -23,6 +23,14 @@ namespace testSupport {
 std::shared_ptr<veltran::options_codegen::Option>
 makeOption(std::string const& name, boost::optional<std::string> const& typeText = boost::none);
 
+// A predicate definition of the given name and predicate, without messages.
+std::shared_ptr<veltran::options_codegen::PredicateDefinition>
+makeDefinition(std::string const& name,
+               std::shared_ptr<veltran::options_codegen::Predicate> const& predicate);
+
+// A reference to the predicate definition of the given name.
+std::shared_ptr<veltran::options_codegen::Predicate> makeReference(std::string const& name);
+
 // An enumeration without literals or comments.
 std::shared_ptr<veltran::options_codegen::Enum> makeEnum(std::string const& name);
 

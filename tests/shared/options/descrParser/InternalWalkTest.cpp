@@ -24,17 +24,10 @@ namespace {
 
 using testSupport::GroupParts;
 using testSupport::makeGroup;
+using testSupport::makeDefinition;
 using testSupport::makeOption;
+using testSupport::makeReference;
 using Operands = std::vector<std::shared_ptr<Predicate>>;
-
-std::shared_ptr<PredicateDefinition> define(std::string const& name,
-                                            std::shared_ptr<Predicate> const& predicate) {
-    return std::make_shared<PredicateDefinition>(name, predicate, std::map<bool, std::string>{});
-}
-
-std::shared_ptr<Predicate> refer(std::string const& name) {
-    return std::make_shared<PredicateReference>(name);
-}
 
 // A group of definitions, plugged, and conditions asked directly, plugged
 // into the same group.
@@ -78,21 +71,21 @@ Model baseModel(std::string const& groupName) {
     parts.options = {makeOption("a"), makeOption("b"), makeOption("c"), makeOption("d")};
     parts.options[2]->internal = true;
     parts.predicates = {
-        define("on-a", std::make_shared<IsSet>("a", true)),
-        define("val-b", std::make_shared<HasValue>("b", "v")),
-        define("via-c", std::make_shared<Not>(std::make_shared<IsSet>("c", false))),
-        define("pair", std::make_shared<And>(Operands{refer("on-a"), refer("val-b")})),
-        define("shared",
-               std::make_shared<Or>(Operands{refer("pair"), std::make_shared<Not>(refer("on-a"))})),
-        define("top", std::make_shared<Not>(refer("shared"))),
-        define("switch", refer("on-a")),
-        define("plain", std::make_shared<IsSet>("d", true)),
+        makeDefinition("on-a", std::make_shared<IsSet>("a", true)),
+        makeDefinition("val-b", std::make_shared<HasValue>("b", "v")),
+        makeDefinition("via-c", std::make_shared<Not>(std::make_shared<IsSet>("c", false))),
+        makeDefinition("pair", std::make_shared<And>(Operands{makeReference("on-a"), makeReference("val-b")})),
+        makeDefinition("shared",
+               std::make_shared<Or>(Operands{makeReference("pair"), std::make_shared<Not>(makeReference("on-a"))})),
+        makeDefinition("top", std::make_shared<Not>(makeReference("shared"))),
+        makeDefinition("switch", makeReference("on-a")),
+        makeDefinition("plain", std::make_shared<IsSet>("d", true)),
     };
     return plugged(groupName, parts,
-                   {std::make_shared<Or>(Operands{refer("top"), refer("switch"),
-                                                  std::make_shared<Not>(refer("val-b"))}),
-                    std::make_shared<And>(Operands{refer("via-c"), refer("plain")}),
-                    refer("shared"), std::make_shared<IsSet>("a", true),
+                   {std::make_shared<Or>(Operands{makeReference("top"), makeReference("switch"),
+                                                  std::make_shared<Not>(makeReference("val-b"))}),
+                    std::make_shared<And>(Operands{makeReference("via-c"), makeReference("plain")}),
+                    makeReference("shared"), std::make_shared<IsSet>("a", true),
                     std::make_shared<HasValue>("b", "w"),
                     std::make_shared<Not>(std::make_shared<IsSet>("c", true))});
 }
@@ -103,7 +96,7 @@ Model baseModel(std::string const& groupName) {
 std::shared_ptr<Predicate> copyOf(Predicate const& predicate) {
     if (auto const* reference = dynamic_cast<PredicateReference const*>(&predicate)) {
         auto const target = reference->definition.lock();
-        return refer(target ? target->name : reference->name + " (gone)");
+        return makeReference(target ? target->name : reference->name + " (gone)");
     }
     if (auto const* isSet = dynamic_cast<IsSet const*>(&predicate)) {
         return std::make_shared<IsSet>(
@@ -140,7 +133,7 @@ Model freshCopyOf(Model const& live, std::string const& groupName) {
         parts.options.push_back(copy);
     }
     for (auto const& definition : live.group->predicates) {
-        parts.predicates.push_back(define(definition->name, copyOf(*definition->predicate)));
+        parts.predicates.push_back(makeDefinition(definition->name, copyOf(*definition->predicate)));
     }
     std::vector<std::shared_ptr<Predicate>> conditions;
     for (auto const& condition : live.conditions) {
@@ -271,7 +264,7 @@ TEST(InternalWalk, AnswersAsAFreshModelAfterFieldsChangeBetweenQuestions) {
          [](Model& model) { referenceIn(model, "switch").definition = model.definition("via-c"); }},
         {"a definition's predicate replaced, its references pointed to the replacement",
          [](Model& model) {
-             auto const replacement = define("on-a", std::make_shared<IsSet>("c", true));
+             auto const replacement = makeDefinition("on-a", std::make_shared<IsSet>("c", true));
              replacement->setFeatures(model.group.get());
              for (auto* reference : referencesTo(model, "on-a")) {
                  reference->definition = replacement;
@@ -281,7 +274,7 @@ TEST(InternalWalk, AnswersAsAFreshModelAfterFieldsChangeBetweenQuestions) {
          }},
         {"a reference's definition asked through it, then destroyed",
          [](Model& model) {
-             auto temporary = define("temporary", std::make_shared<IsSet>("c", true));
+             auto temporary = makeDefinition("temporary", std::make_shared<IsSet>("c", true));
              temporary->setFeatures(model.group.get());
              referenceIn(model, "switch").definition = temporary;
              answers(model);

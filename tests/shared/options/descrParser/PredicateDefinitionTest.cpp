@@ -55,21 +55,14 @@ TEST(PredicateDefinition, RefusesAMissingPredicate) {
 
 using testSupport::GroupParts;
 using testSupport::makeGroup;
+using testSupport::makeDefinition;
 using testSupport::makeOption;
+using testSupport::makeReference;
 using Operands = std::vector<std::shared_ptr<Predicate>>;
 
-std::shared_ptr<PredicateDefinition> define(std::string const& name,
-                                            std::shared_ptr<Predicate> const& predicate) {
-    return std::make_shared<PredicateDefinition>(name, predicate, std::map<bool, std::string>{});
-}
-
-std::shared_ptr<Predicate> refer(std::string const& name) {
-    return std::make_shared<PredicateReference>(name);
-}
-
 TEST(PredicateDefinition, AttributeNameIsTheIdentifierFormWithSuffix) {
-    EXPECT_EQ(define("has-x.y", refer("p"))->attributeName(), "has_x_y_P");
-    EXPECT_EQ(define("a,b", refer("p"))->attributeName(), "a_P");
+    EXPECT_EQ(makeDefinition("has-x.y", makeReference("p"))->attributeName(), "has_x_y_P");
+    EXPECT_EQ(makeDefinition("a,b", makeReference("p"))->attributeName(), "a_P");
 }
 
 TEST(PredicateDefinition, GenerateAddWritesThePredicateForItsOwnGroup) {
@@ -79,7 +72,7 @@ TEST(PredicateDefinition, GenerateAddWritesThePredicateForItsOwnGroup) {
     GroupParts ownParts;
     ownParts.options = {makeOption("a")};
     ownParts.predicates = {
-        define("p", std::make_shared<And>(Operands{std::make_shared<IsSet>("a", true),
+        makeDefinition("p", std::make_shared<And>(Operands{std::make_shared<IsSet>("a", true),
                                                    std::make_shared<HasValue>("far", "v")}))};
     auto const own = makeGroup("DefinitionAddOwn", ownParts);
     own->visibleGroups = {far.get()};
@@ -95,23 +88,23 @@ TEST(PredicateDefinition, GenerateSmlWrapsThePredicateInAFunction) {
     GroupParts parts;
     parts.options = {makeOption("a", std::string("File"))};
     parts.options.front()->link();
-    parts.predicates = {define("has-x", std::make_shared<IsSet>("a", true))};
+    parts.predicates = {makeDefinition("has-x", std::make_shared<IsSet>("a", true))};
     auto const group = makeGroup("DefinitionSmlGroup", parts);
     group->plugFeatures<Feature>();
     EXPECT_EQ(parts.predicates.front()->generateSml(),
               "        fun has_x() : bool =\n            isSome(getOption_a())\n\n");
 
     auto const probe = std::make_shared<testSupport::ProbePredicate>();
-    EXPECT_EQ(define("has-x", probe)->generateSml(),
+    EXPECT_EQ(makeDefinition("has-x", probe)->generateSml(),
               "        fun has_x() : bool =\n            probe\n\n");
-    EXPECT_EQ(define("n", std::make_shared<Not>(probe))->generateSml(),
+    EXPECT_EQ(makeDefinition("n", std::make_shared<Not>(probe))->generateSml(),
               "        fun n() : bool =\n            not (probe)\n\n");
 }
 
 TEST(PredicateDefinition, DependenciesAreThoseOfItsPredicateWithRepeats) {
-    EXPECT_EQ(define("d", std::make_shared<And>(Operands{refer("p"), refer("p")}))->dependencies(),
+    EXPECT_EQ(makeDefinition("d", std::make_shared<And>(Operands{makeReference("p"), makeReference("p")}))->dependencies(),
               (std::vector<std::string>{"p", "p"}));
-    EXPECT_TRUE(define("d", std::make_shared<IsSet>("a", true))->dependencies().empty());
+    EXPECT_TRUE(makeDefinition("d", std::make_shared<IsSet>("a", true))->dependencies().empty());
 }
 
 TEST(PredicateDefinition, IsInternalFollowsReferencesIntoOtherDefinitions) {
@@ -121,10 +114,10 @@ TEST(PredicateDefinition, IsInternalFollowsReferencesIntoOtherDefinitions) {
     parts.options = {hidden, makeOption("plain")};
     // "twice" reaches "base" along two paths, which is no cycle.
     parts.predicates = {
-        define("base", std::make_shared<IsSet>("hidden", true)),
-        define("twice", std::make_shared<And>(Operands{refer("base"), refer("base")})),
-        define("top", std::make_shared<Not>(refer("twice"))),
-        define("plain", std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true)})),
+        makeDefinition("base", std::make_shared<IsSet>("hidden", true)),
+        makeDefinition("twice", std::make_shared<And>(Operands{makeReference("base"), makeReference("base")})),
+        makeDefinition("top", std::make_shared<Not>(makeReference("twice"))),
+        makeDefinition("plain", std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true)})),
     };
     auto const group = makeGroup("DefinitionInternalGroup", parts);
     group->plugFeatures<Feature>();
@@ -154,11 +147,11 @@ public:
 // 2^depth paths.
 std::vector<std::shared_ptr<PredicateDefinition>> doublingChain(std::shared_ptr<Predicate> leaf,
                                                                 int depth) {
-    std::vector<std::shared_ptr<PredicateDefinition>> chain{define("d0", std::move(leaf))};
+    std::vector<std::shared_ptr<PredicateDefinition>> chain{makeDefinition("d0", std::move(leaf))};
     for (int level = 1; level <= depth; ++level) {
         auto const previous = "d" + std::to_string(level - 1);
-        chain.push_back(define("d" + std::to_string(level),
-                               std::make_shared<Or>(Operands{refer(previous), refer(previous)})));
+        chain.push_back(makeDefinition("d" + std::to_string(level),
+                               std::make_shared<Or>(Operands{makeReference(previous), makeReference(previous)})));
     }
     return chain;
 }
@@ -174,8 +167,8 @@ TEST(PredicateDefinition, IsInternalFollowsEachDefinitionOncePerQuestion) {
     EXPECT_EQ(leaf->asked, 1);
     // A condition asked directly, not through a definition, is one question
     // too, however many of its references meet.
-    auto const top = refer("d30");
-    Or condition(Operands{top, std::make_shared<Not>(top), refer("d29")});
+    auto const top = makeReference("d30");
+    Or condition(Operands{top, std::make_shared<Not>(top), makeReference("d29")});
     top->setFeatures(group.get());
     condition.setFeatures(group.get());
     leaf->asked = 0;
@@ -215,11 +208,11 @@ TEST(PredicateDefinition, IsInternalRefusesDefinitionsThatReferToEachOtherInACyc
     GroupParts parts;
     parts.options = {makeOption("plain")};
     parts.predicates = {
-        define("self", std::make_shared<Not>(refer("self"))),
-        define("p",
-               std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true), refer("q")})),
-        define("q", std::make_shared<Not>(refer("p"))),
-        define("entry", refer("p")),
+        makeDefinition("self", std::make_shared<Not>(makeReference("self"))),
+        makeDefinition("p",
+               std::make_shared<And>(Operands{std::make_shared<IsSet>("plain", true), makeReference("q")})),
+        makeDefinition("q", std::make_shared<Not>(makeReference("p"))),
+        makeDefinition("entry", makeReference("p")),
     };
     auto const group = makeGroup("DefinitionCycleGroup", parts);
     group->plugFeatures<Feature>();
@@ -242,7 +235,7 @@ TEST(PredicateDefinition, IsInternalRefusesDefinitionsThatReferToEachOtherInACyc
 
 TEST(PredicateDefinition, AnUnresolvedReferenceInsideStopsIsInternalAndLeavesNoMark) {
     GroupParts parts;
-    parts.predicates = {define("outer", refer("inner")), define("inner", refer("missing"))};
+    parts.predicates = {makeDefinition("outer", makeReference("inner")), makeDefinition("inner", makeReference("missing"))};
     auto const group = makeGroup("DefinitionUnresolvedGroup", parts);
     testSupport::StderrCapture capture;
     group->plugFeatures<Feature>();
