@@ -1,7 +1,9 @@
 #include "descrParser/CompositePredicate.hpp"
 
+#include "descrParser/DisplayText.hpp"
 #include "descrParser/Errors.hpp"
 #include "descrParser/InternalWalk.hpp"
+#include "descrParser/NestedTexts.hpp"
 
 #include <algorithm>
 #include <ostream>
@@ -68,16 +70,33 @@ void CompositePredicate::setFeatures(Group const* group) {
     }
 }
 
-// Written straight into `out`: converting every operand to a text of its own
-// would copy a nested condition's text once per level.
+// Each operand is converted alone, as boost::lexical_cast would, so that
+// neither the caller's stream state nor one operand's leftovers reach
+// another, and the joined text is written at once, so that a width pads it
+// whole. Within a display text being made, the operands go straight into
+// it instead of into a text copied once per level of nesting.
 std::ostream& CompositePredicate::display(std::ostream& out) const {
-    bool first = true;
-    for (auto const& operand : operands) {
-        if (!first) {
-            out << " " << cppOperator() << " ";
+    std::string* const displayed = displayTextOf(out);
+    std::string own;
+    std::string& text = displayed ? *displayed : own;
+    auto const size = text.size();
+    try {
+        bool first = true;
+        for (auto const& operand : operands) {
+            if (!first) {
+                text += ' ';
+                text += cppOperator();
+                text += ' ';
+            }
+            first = false;
+            appendDisplayText(text, *operand);
         }
-        first = false;
-        operand->display(out);
+    } catch (...) {
+        text.resize(size);
+        throw;
+    }
+    if (!displayed) {
+        out << own;
     }
     return out;
 }
@@ -93,12 +112,12 @@ std::string CompositePredicate::generateSml() const {
 void CompositePredicate::appendCpp(std::string& out, Group const* group,
                                    std::string const& prefix) const {
     appendJoined(out, operands, cppOperator(), "\n         ",
-                 [&](Predicate const& operand) { operand.appendCpp(out, group, prefix); });
+                 [&](Predicate const& operand) { appendNestedCpp(out, operand, group, prefix); });
 }
 
 void CompositePredicate::appendSml(std::string& out) const {
     appendJoined(out, operands, smlOperator(), " ",
-                 [&](Predicate const& operand) { operand.appendSml(out); });
+                 [&](Predicate const& operand) { appendNestedSml(out, operand); });
 }
 
 void CompositePredicate::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const {
@@ -110,7 +129,7 @@ void CompositePredicate::graphDependencies(std::vector<std::shared_ptr<Feature c
 void CompositePredicate::addDependencyRules(std::vector<CppHeader>& headers,
                                             GenerationConfig const& config) const {
     for (auto const& operand : operands) {
-        operand->appendDependencyRules(headers, config);
+        appendNestedDependencyRules(headers, *operand, config);
     }
     headers.push_back(ownHeader());
 }

@@ -15,7 +15,8 @@ public:
     // True as soon as one operand is internal.
     bool isInternal() const override;
     void setFeatures(Group const* group) override;
-    // The operands' display texts joined by the C++ operator.
+    // The operands' display texts, each converted alone, joined by the C++
+    // operator and written at once.
     std::ostream& display(std::ostream& out) const override;
     // Each operand in parentheses; the operator ends the line and the next
     // operand follows after nine blanks.

@@ -1,13 +1,8 @@
 #include "descrParser/Predicate.hpp"
 
 #include <boost/filesystem/path.hpp>
-#include <boost/lexical_cast.hpp>
-#include <ios>
-#include <locale>
 #include <ostream>
-#include <streambuf>
 #include <string>
-#include <typeinfo>
 #include <vector>
 
 namespace veltran::options_codegen {
@@ -96,71 +91,6 @@ std::string Predicate::appendedSml() const {
 
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate) {
     return predicate.display(out);
-}
-
-namespace {
-
-// Appends what a stream is given to a text.
-class AppendingBuffer : public std::streambuf {
-public:
-    std::string* text = nullptr;
-
-protected:
-    int overflow(int character) override {
-        if (character != traits_type::eof()) {
-            *text += static_cast<char>(character);
-        }
-        return character;
-    }
-    std::streamsize xsputn(char const* data, std::streamsize count) override {
-        text->append(data, static_cast<std::size_t>(count));
-        return count;
-    }
-};
-
-} // namespace
-
-void appendDisplayText(std::string& out, Predicate const& predicate) {
-    static AppendingBuffer buffer;
-    static std::ostream stream(&buffer);
-    // What a conversion stream is made with: formatting, words, callbacks
-    // and tie; its buffer is none, so that it writes nothing.
-    static std::ostream const fresh(nullptr);
-    static bool inUse = false;
-    // A display that makes a label of its own gets a stream of its own.
-    if (inUse) {
-        out += boost::lexical_cast<std::string>(predicate);
-        return;
-    }
-    struct Use {
-        Use() { inUse = true; }
-        ~Use() { inUse = false; }
-    } const use;
-    // The kept stream as boost::lexical_cast makes its stream, whatever the
-    // last display left: the buffer back, the state cleared, the format,
-    // the iword and pword values and the tie of a fresh stream, the global
-    // locale of the moment, and only a bad stream throwing.
-    stream.rdbuf(&buffer);
-    stream.copyfmt(fresh);
-    if (!(stream.getloc() == std::locale())) {
-        stream.imbue(std::locale());
-    }
-    stream.exceptions(std::ios_base::badbit);
-    auto const size = out.size();
-    buffer.text = &out;
-    bool failed = false;
-    try {
-        failed = predicate.display(stream).fail();
-    } catch (std::ios_base::failure const&) {
-        failed = true;
-    } catch (...) {
-        out.resize(size);
-        throw;
-    }
-    if (failed) {
-        out.resize(size);
-        throw boost::bad_lexical_cast(typeid(Predicate), typeid(std::string));
-    }
 }
 
 } // namespace veltran::options_codegen

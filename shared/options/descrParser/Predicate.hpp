@@ -64,10 +64,13 @@ protected:
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate);
 
 // Appends the text boost::lexical_cast<std::string>(predicate) gives, through
-// one stream kept for the purpose instead of a stream made per label, reset
-// to a fresh stream's state for each display. Throws boost::bad_lexical_cast
-// when the display fails its stream, and passes on any other exception of
-// the display; either leaves `out` as it was.
+// streams kept for the purpose (one per depth of displays within displays)
+// instead of a stream made per label. Each display starts on a stream in the
+// state of one just made; when it ends, the callbacks it registered run as
+// at a conversion stream's destruction, and nothing they write reaches a
+// text. No pointer into `out` is kept after the call. Throws
+// boost::bad_lexical_cast when the display fails its stream, and passes on
+// any other exception of the display; either leaves `out` as it was.
 void appendDisplayText(std::string& out, Predicate const& predicate);
 
 } // namespace veltran::options_codegen

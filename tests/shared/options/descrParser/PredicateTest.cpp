@@ -2,6 +2,7 @@
 
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Requires.hpp"
+#include "support/DisplayKinds.hpp"
 #include "support/HeaderTexts.hpp"
 #include "support/ProbePredicate.hpp"
 
@@ -21,6 +22,7 @@ namespace veltran::options_codegen {
 namespace {
 
 using testSupport::expandAll;
+using testSupport::outcome;
 
 TEST(Predicate, OwnHeaderLiesUnderTheCorePredicateDirectoryWhateverTheLanguage) {
     testSupport::ProbePredicate const predicate("p", "And");
@@ -137,103 +139,14 @@ TEST(Predicate, DisplayTextIsTheConversionWhateverTheLastDisplayLeft) {
     std::locale::global(previous);
 }
 
-// A display that does something to its stream after writing its text.
-class DisplayWith : public testSupport::ProbePredicate {
-public:
-    explicit DisplayWith(std::function<void(std::ostream&)> write) : write(std::move(write)) {}
-    std::ostream& display(std::ostream& out) const override {
-        write(out);
-        return out;
-    }
-    std::function<void(std::ostream&)> write;
-};
-
-int const depthWord = std::ios_base::xalloc();
-int const seenWord = std::ios_base::xalloc();
-
-// Grouping digits in threes, as some locales do.
-struct ThreeDigitGroups : std::numpunct<char> {
-    std::string do_grouping() const override { return "\3"; }
-    char do_thousands_sep() const override { return ','; }
-};
-
-struct Display {
-    std::string name;
-    std::function<void(std::ostream&)> write;
-};
-
-std::vector<Display> const displays{
-    {"CountsInAnIword", [](std::ostream& out) { out << "depth=" << out.iword(depthWord)++; }},
-    {"MarksAPword",
-     [](std::ostream& out) {
-         out << (out.pword(seenWord) ? "seen" : "fresh");
-         out.pword(seenWord) = &out;
-     }},
-    {"LeavesItsFormatChanged",
-     [](std::ostream& out) {
-         out << 3.14159265 << ' ' << 255 << std::setprecision(2) << std::fixed << std::hex
-             << std::setw(8) << std::setfill('_') << std::showbase;
-     }},
-    {"LeavesAGroupingLocale",
-     [](std::ostream& out) {
-         out << 12345;
-         out.imbue(std::locale(std::locale::classic(), new ThreeDigitGroups));
-     }},
-    {"ArmsFailbitExceptionsAndFails",
-     [](std::ostream& out) {
-         out << "half";
-         out.exceptions(std::ios_base::failbit);
-         out.setstate(std::ios_base::failbit);
-     }},
-    {"FailsItsStream",
-     [](std::ostream& out) {
-         out << "half";
-         out.setstate(std::ios_base::failbit);
-     }},
-    {"MakesItsStreamBad",
-     [](std::ostream& out) {
-         out << "half";
-         out.setstate(std::ios_base::badbit);
-     }},
-    {"DisarmsExceptionsAndMakesItsStreamBad",
-     [](std::ostream& out) {
-         out << "half";
-         out.exceptions(std::ios_base::goodbit);
-         out.setstate(std::ios_base::badbit);
-     }},
-    {"ThrowsAnErrorOfItsOwn",
-     [](std::ostream& out) {
-         out << "half";
-         throw std::runtime_error("display broke");
-     }},
-    {"LeavesExceptionsArmedAndSucceeds",
-     [](std::ostream& out) {
-         out << "armed";
-         out.exceptions(std::ios_base::failbit | std::ios_base::badbit);
-     }},
-};
-
-// What a conversion gave: its text, or the exception it ended with.
-std::string outcome(std::function<std::string()> const& convert) {
-    try {
-        return "text: " + convert();
-    } catch (boost::bad_lexical_cast const&) {
-        return "boost::bad_lexical_cast";
-    } catch (std::ios_base::failure const&) {
-        return "std::ios_base::failure";
-    } catch (std::runtime_error const& error) {
-        return std::string("std::runtime_error: ") + error.what();
-    }
-}
-
 // Every display text, in a label as on its own, is what boost::lexical_cast
 // makes in a fresh stream, whatever the display or the one before it did to
 // the stream; a text that fails leaves the caller's text as it was.
 TEST(Predicate, DisplayTextIsAFreshConversionWhateverTheDisplayDoesToItsStream) {
     for (int round = 0; round < 2; ++round) {
-        for (auto const& display : displays) {
+        for (auto const& display : testSupport::displayKinds()) {
             SCOPED_TRACE(display.name + ", round " + std::to_string(round));
-            auto const predicate = std::make_shared<DisplayWith>(display.write);
+            auto const predicate = std::make_shared<testSupport::DisplayWith>(display.write);
             auto const fresh = outcome([&] { return boost::lexical_cast<std::string>(*predicate); });
 
             std::string text = "kept";
@@ -256,15 +169,21 @@ TEST(Predicate, DisplayTextIsAFreshConversionWhateverTheDisplayDoesToItsStream) 
 // two equal mistakes.
 TEST(Predicate, FreshConversionsOfTheDisplaysUnderTest) {
     std::vector<std::string> outcomes;
-    for (auto const& display : displays) {
-        DisplayWith const predicate(display.write);
+    for (auto const& display : testSupport::displayKinds()) {
+        testSupport::DisplayWith const predicate(display.write);
         outcomes.push_back(outcome([&] { return boost::lexical_cast<std::string>(predicate); }));
     }
     EXPECT_EQ(outcomes, (std::vector<std::string>{
                             "text: depth=0",
                             "text: fresh",
-                            "text: 3.14159 255",
+                            "text: 3.14159 255 1",
                             "text: 12345",
+                            "text: global",
+                            "text: untied",
+                            "text: R",
+                            "text: B",
+                            "text: E",
+                            "text: T",
                             "boost::bad_lexical_cast",
                             "boost::bad_lexical_cast",
                             "boost::bad_lexical_cast",
