@@ -2,6 +2,7 @@
 
 #include "descrParser/Errors.hpp"
 #include "descrParser/InternalWalk.hpp"
+#include "descrParser/NestedTexts.hpp"
 
 #include <ostream>
 
@@ -48,13 +49,13 @@ std::string Not::generateSml() const {
 
 void Not::appendCpp(std::string& out, Group const* group, std::string const& prefix) const {
     out += "!(";
-    operand->appendCpp(out, group, prefix);
+    appendNestedCpp(out, *operand, group, prefix);
     out += ')';
 }
 
 void Not::appendSml(std::string& out) const {
     out += "not (";
-    operand->appendSml(out);
+    appendNestedSml(out, *operand);
     out += ')';
 }
 
@@ -64,7 +65,7 @@ void Not::graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) co
 
 void Not::addDependencyRules(std::vector<CppHeader>& headers,
                              GenerationConfig const& config) const {
-    operand->appendDependencyRules(headers, config);
+    appendNestedDependencyRules(headers, *operand, config);
 }
 
 std::string const& Not::className() const {

@@ -3,6 +3,7 @@
 #include "descrParser/Errors.hpp"
 #include "descrParser/InternalWalk.hpp"
 #include "descrParser/Names.hpp"
+#include "descrParser/NestedTexts.hpp"
 #include "descrParser/Predicate.hpp"
 
 namespace veltran::options_codegen {
@@ -79,7 +80,7 @@ std::string PredicateDefinition::generateSml() const {
     std::string text = "        fun ";
     appendVarName(text, name);
     text += "() : bool =\n            ";
-    predicate->appendSml(text);
+    appendNestedSml(text, *predicate);
     text += "\n\n";
     return text;
 }
