@@ -1,6 +1,7 @@
 #include "DeprecationQuestions.hpp"
 
 #include "Asking.hpp"
+#include "DisplayChecks.hpp"
 #include "FeatureQuestions.hpp"
 #include "PredicateQuestions.hpp"
 #include "descrParser/Constraint.hpp"
@@ -46,6 +47,7 @@ void askValues(std::ostream& out, std::set<std::string> const& values) {
 
 void askConditionTexts(std::ostream& out, std::shared_ptr<codegen::Predicate> const& predicate,
                        Group const* group, Group const* elsewhere) {
+    checkGraphIdPart(predicate);
     ask<boost::bad_lexical_cast>([&] { out << DeprecationFeature::predicate2string(predicate); });
     for (auto const& before : {std::string(), prefix}) {
         ask([&] { out << DeprecationFeature::predicateCpp(predicate, group, before); });

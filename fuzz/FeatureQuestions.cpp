@@ -2,6 +2,7 @@
 
 #include "Asking.hpp"
 #include "DeprecationQuestions.hpp"
+#include "DisplayChecks.hpp"
 #include "PredicateQuestions.hpp"
 #include "descrParser/CommaList.hpp"
 #include "descrParser/Computation.hpp"
@@ -39,6 +40,7 @@ using codegen::Group;
 void askCondition(std::ostream& out, std::shared_ptr<codegen::Predicate> const& predicate,
                   Group const* owner, Group const* elsewhere) {
     if (predicate) {
+        checkDisplayText(*predicate);
         askPredicate(out, *predicate, owner, elsewhere);
     }
 }
@@ -115,6 +117,7 @@ void askSupported(std::ostream& out, codegen::Supported const& table) {
 void askTransformationParts(std::ostream& out, codegen::Transformation const& transformation,
                             Group const* elsewhere) {
     auto const* group = transformation.group;
+    checkLabel(transformation);
     if (auto const* conditioned =
             dynamic_cast<codegen::TransformationWithPredicate const*>(&transformation)) {
         askCondition(out, conditioned->predicate, group, elsewhere);
@@ -147,6 +150,7 @@ void askListedOption(std::ostream& out, codegen::OptionForIncompatible const& li
 void askConstraintParts(std::ostream& out, codegen::Constraint const& constraint,
                         Group const* elsewhere) {
     auto const* group = constraint.group;
+    checkLabel(constraint);
     if (auto const* conditioned =
             dynamic_cast<codegen::ConstraintWithPredicate const*>(&constraint)) {
         // The generated class names the statement's first header, for C++
@@ -275,6 +279,7 @@ void askDefinition(std::ostream& out, codegen::PredicateDefinition const& defini
     for (auto const& [truth, message] : definition.messages) {
         out << truth << message;
     }
+    checkDisplayText(*definition.predicate);
     askPredicate(out, *definition.predicate, definition.group, elsewhere);
 }
 

@@ -11,6 +11,7 @@
 #include <boost/filesystem/path.hpp>
 #include <boost/lexical_cast.hpp>
 #include <ostream>
+#include <sstream>
 
 namespace fuzz {
 
@@ -122,7 +123,14 @@ void askHandedOn(std::ostream& out, Predicate const& predicate) {
     }
     askHeadersFor(out, predicate, cpp);
     askHeadersFor(out, predicate, sml);
-    predicate.display(out);
+    // On a stream of its own: a generator's display may change its stream
+    // for good, and fail it with an exception it armed. A composite with an
+    // operand whose display fails fails too.
+    ask<boost::bad_lexical_cast, std::ios_base::failure>([&] {
+        std::ostringstream displayed;
+        predicate.display(displayed);
+        out << displayed.str();
+    });
     ask<boost::bad_lexical_cast>([&] { out << boost::lexical_cast<std::string>(predicate); });
     askDependencies(out, [&](auto& dependencies) { predicate.graphDependencies(dependencies); });
 }

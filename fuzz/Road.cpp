@@ -4,6 +4,7 @@
 #include "Graph.hpp"
 #include "GroupQuestions.hpp"
 #include "ModelChanges.hpp"
+#include "RoadDisplay.hpp"
 #include "Pieces.hpp"
 #include "SchemaQuestions.hpp"
 #include "SetUp.hpp"
@@ -154,6 +155,7 @@ Outcome generate(ptree& root) {
 } // namespace
 
 Outcome runRoad(std::string const& text) {
+    registerRoadDisplay();
     ptree document;
     try {
         std::istringstream in(text);
