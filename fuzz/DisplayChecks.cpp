@@ -67,7 +67,8 @@ Text converted(Predicate const& predicate) {
 }
 
 bool endsWith(std::string const& text, std::string const& end) {
-    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+    return text.size() >= end.size() &&
+           text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
 template <class Feature> void checkLabelOf(Feature const& feature) {
@@ -96,8 +97,8 @@ void checkDisplayText(Predicate const& predicate) {
     }
     // As an operand, next to itself.
     auto const alone = std::shared_ptr<Predicate const>(&predicate, [](Predicate const*) {});
-    codegen::And const both({std::const_pointer_cast<Predicate>(alone),
-                             std::const_pointer_cast<Predicate>(alone)});
+    codegen::And const both(
+        {std::const_pointer_cast<Predicate>(alone), std::const_pointer_cast<Predicate>(alone)});
     Text const joined = expected ? Text(*expected + " & " + *expected) : boost::none;
     if (appended(both, "") != joined || converted(both) != joined) {
         fail("a display text as an operand is not a fresh conversion");
@@ -118,7 +119,8 @@ void checkGraphIdPart(std::shared_ptr<Predicate> const& predicate) {
 }
 
 void checkLabel(codegen::Constraint const& constraint) {
-    if (auto const* conditioned = dynamic_cast<codegen::ConstraintWithPredicate const*>(&constraint)) {
+    if (auto const* conditioned =
+            dynamic_cast<codegen::ConstraintWithPredicate const*>(&constraint)) {
         checkLabelOf(*conditioned);
     }
 }

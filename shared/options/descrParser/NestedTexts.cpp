@@ -16,12 +16,26 @@ namespace {
 
 // The classes whose appending operations write what their generateCpp,
 // generateSml and dependencyRules give; a subclass may override the latter
-// alone, so only the classes themselves qualify.
+// alone, so only the classes themselves qualify. Their type_info objects are
+// this library's own, so a comparison of addresses finds them; only another
+// class is compared by name, in case its type_info is a copy.
 bool isOwnClass(Predicate const& predicate) {
-    std::type_info const& type = typeid(predicate);
-    return type == typeid(IsSet) || type == typeid(And) || type == typeid(HasValue) ||
-           type == typeid(HasValueIn) || type == typeid(PredicateReference) ||
-           type == typeid(Or) || type == typeid(Not);
+    static std::type_info const* const own[] = {
+        &typeid(IsSet), &typeid(And), &typeid(HasValue),           &typeid(HasValueIn),
+        &typeid(Or),    &typeid(Not), &typeid(PredicateReference),
+    };
+    std::type_info const* const type = &typeid(predicate);
+    for (auto const* ownType : own) {
+        if (ownType == type) {
+            return true;
+        }
+    }
+    for (auto const* ownType : own) {
+        if (*ownType == *type) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace

@@ -52,10 +52,9 @@ std::vector<Displayed> displayedPredicates() {
     all.push_back({"Not", std::make_shared<Not>(isSet("a"))});
     all.push_back({"And", std::make_shared<And>(Operands{isSet("a"), isSet("b", false)})});
     all.push_back({"EmptyOr", std::make_shared<Or>(Operands{})});
-    all.push_back(
-        {"OrOfAndAndNot",
-         std::make_shared<Or>(Operands{std::make_shared<And>(Operands{isSet("a"), leavesFormat}),
-                                       std::make_shared<Not>(leavesFormat), leavesFormat})});
+    all.push_back({"OrOfAndAndNot", std::make_shared<Or>(Operands{
+                                        std::make_shared<And>(Operands{isSet("a"), leavesFormat}),
+                                        std::make_shared<Not>(leavesFormat), leavesFormat})});
     return all;
 }
 
@@ -65,7 +64,8 @@ TEST(DisplayText, FreshConversionsOfTheLibrarysPredicates) {
     std::vector<std::string> texts;
     for (auto const& displayed : displayedPredicates()) {
         if (!std::dynamic_pointer_cast<testSupport::DisplayWith>(displayed.predicate)) {
-            texts.push_back(outcome([&] { return boost::lexical_cast<std::string>(*displayed.predicate); }));
+            texts.push_back(
+                outcome([&] { return boost::lexical_cast<std::string>(*displayed.predicate); }));
         }
     }
     EXPECT_EQ(texts, (std::vector<std::string>{

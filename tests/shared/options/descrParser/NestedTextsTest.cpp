@@ -54,7 +54,10 @@ std::vector<Kind> const kinds{
     {"HasValueIn", [] { return std::make_shared<Traced<HasValueIn>>("a", "v,w"); }},
     {"PredicateReference", [] { return std::make_shared<Traced<PredicateReference>>("p"); }},
     {"And", [] { return std::make_shared<Traced<And>>(Operands{probe()}); }},
-    {"Or", [] { return std::make_shared<Traced<Or>>(Operands{probe(), probe()}); }},
+    {"Or",
+     [] {
+         return std::make_shared<Traced<Or>>(Operands{probe(), probe()});
+     }},
     {"Not", [] { return std::make_shared<Traced<Not>>(probe()); }},
 };
 
@@ -72,12 +75,11 @@ TEST(NestedTexts, ASubclassOfEveryLibraryPredicateIsAskedThroughItsOverrides) {
         auto const traced = kind.make();
 
         And const both(Operands{traced, probe()});
-        EXPECT_EQ(both.generateCpp(nullptr, "pre."),
-                  "(TRACED_CPP<pre.>) &\n         (probe)");
+        EXPECT_EQ(both.generateCpp(nullptr, "pre."), "(TRACED_CPP<pre.>) &\n         (probe)");
         EXPECT_EQ(both.generateSml(), "(TRACED_SML) andalso (probe)");
-        EXPECT_EQ(expandAll(both.dependencyRules(cpp)),
-                  (std::vector<std::string>{header("And"), "<traced>", header("Probe"),
-                                            header("And")}));
+        EXPECT_EQ(
+            expandAll(both.dependencyRules(cpp)),
+            (std::vector<std::string>{header("And"), "<traced>", header("Probe"), header("And")}));
 
         Or const either(Operands{probe(), traced, traced});
         EXPECT_EQ(either.generateCpp(nullptr, ""),
@@ -98,8 +100,8 @@ TEST(NestedTexts, ASubclassOfEveryLibraryPredicateIsAskedThroughItsOverrides) {
         EXPECT_EQ(deep.generateCpp(nullptr, ""), "!((!(TRACED_CPP<>)))");
         EXPECT_EQ(deep.generateSml(), "not ((not (TRACED_SML)))");
         EXPECT_EQ(expandAll(deep.dependencyRules(cpp)),
-                  (std::vector<std::string>{header("Not"), header("And"), header("Not"),
-                                            "<traced>", header("And")}));
+                  (std::vector<std::string>{header("Not"), header("And"), header("Not"), "<traced>",
+                                            header("And")}));
 
         PredicateDefinition const definition("has-x", traced, {});
         EXPECT_EQ(definition.generateAdd(), "TRACED_CPP<>");

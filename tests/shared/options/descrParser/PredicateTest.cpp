@@ -147,7 +147,8 @@ TEST(Predicate, DisplayTextIsAFreshConversionWhateverTheDisplayDoesToItsStream) 
         for (auto const& display : testSupport::displayKinds()) {
             SCOPED_TRACE(display.name + ", round " + std::to_string(round));
             auto const predicate = std::make_shared<testSupport::DisplayWith>(display.write);
-            auto const fresh = outcome([&] { return boost::lexical_cast<std::string>(*predicate); });
+            auto const fresh =
+                outcome([&] { return boost::lexical_cast<std::string>(*predicate); });
 
             std::string text = "kept";
             EXPECT_EQ(outcome([&] {
