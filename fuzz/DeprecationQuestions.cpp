@@ -116,8 +116,11 @@ void askDeprecation(std::ostream& out, codegen::Deprecation const& deprecation,
     askValues(out, {deprecation.defaults.begin(), deprecation.defaults.end()});
     askValues(out, {deprecation.abandoned.begin(), deprecation.abandoned.end()});
     // What the group's expansion will append; the products are asked there.
-    ask([&] { out << deprecation.expand(static_cast<codegen::Constraint*>(nullptr)).size(); });
-    ask([&] { out << deprecation.expand(static_cast<codegen::Transformation*>(nullptr)).size(); });
+    // A condition whose display fails refuses the products' labels.
+    ask<boost::bad_lexical_cast>(
+        [&] { out << deprecation.expand(static_cast<codegen::Constraint*>(nullptr)).size(); });
+    ask<boost::bad_lexical_cast>(
+        [&] { out << deprecation.expand(static_cast<codegen::Transformation*>(nullptr)).size(); });
 }
 
 } // namespace fuzz
