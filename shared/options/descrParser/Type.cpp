@@ -9,7 +9,14 @@
 namespace veltran::options_codegen {
 
 Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple)
-    : ManagedInstance(name, this), name(key), defaultValue(defaultValue), multiple(multiple) {}
+    : Type(name, defaultValue, multiple,
+           std::make_unique<generation::Data<generation::Sml, Type>>()) {}
+
+Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple,
+           std::unique_ptr<generation::Data<generation::Sml, Type>> sml)
+    : ManagedInstance(name, this),
+      Root(generation::BlockSlot<generation::Sml, Type>(std::move(sml))), name(key),
+      defaultValue(defaultValue), multiple(multiple) {}
 
 Type::~Type() = default;
 
