@@ -114,6 +114,12 @@ public:
     Group const* group = nullptr;
     std::map<std::string, std::string> properties;
 
+    // Tells types apart by identity rather than address: every type gets a
+    // new serial when made, so one made later where a destroyed type stood
+    // has another. 0 when no type lives at `type`; the pointer is compared,
+    // never followed.
+    static std::uint64_t serialOf(Type const* type);
+
 protected:
     // With an empty Standard ML block of the shared form.
     Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple);
