@@ -4,6 +4,7 @@
 #include "descrParser/Enum.hpp"
 #include "descrParser/GenericType.hpp"
 #include "descrParser/Group.hpp"
+#include "descrParser/ImplementedType.hpp"
 #include "descrParser/Literal.hpp"
 #include "descrParser/TemplateType.hpp"
 #include "descrParser/TypeRef.hpp"
@@ -64,15 +65,17 @@ void askGeneric(std::ostream& out, codegen::GenericType const& generic) {
 }
 
 void askTemplate(std::ostream& out, codegen::TemplateType const& instance) {
-    out << instance.smlType.value_or("(none)");
+    out << instance.data<Sml>().smlType.value_or("(none)");
     instance.checkArgsType();
-    for (std::size_t index = 0; index < instance.argNames().size(); ++index) {
-        out << instance.argNames()[index] << (instance.argTypes()[index] != nullptr);
+    if (instance.argTypes.size() != instance.argNames.size()) {
+        fail("a template's argument types are not as many as its argument names");
+    }
+    for (std::size_t index = 0; index < instance.argNames.size(); ++index) {
+        out << instance.argNames[index] << (instance.argTypes[index] != nullptr);
         ask([&] { askType(out, instance.argType(index)); });
     }
-    if (auto const* generic = instance.generic()) {
-        askGeneric(out, *generic);
-    }
+    ask([&] { instance.argType(instance.argNames.size()); });
+    ask([&] { askGeneric(out, instance.genericType()); });
 }
 
 } // namespace
@@ -89,6 +92,9 @@ void askType(std::ostream& out, Type const& type) {
     askSmlStub(out, type);
     if (auto const* instance = dynamic_cast<codegen::TemplateType const*>(&type)) {
         askTemplate(out, *instance);
+    }
+    if (auto const* implemented = dynamic_cast<codegen::ImplementedType const*>(&type)) {
+        out << implemented->data<Sml>().smlType;
     }
 }
 

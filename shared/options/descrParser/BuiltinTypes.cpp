@@ -162,7 +162,7 @@ std::unique_ptr<Type> makeType(TypeRow const& row) {
     } else {
         auto implementedType =
             std::make_unique<ImplementedType>(row.name, textOf(row.defaultValue), row.multiple);
-        implementedType->smlType = row.smlType;
+        implementedType->data<generation::Sml>().smlType = row.smlType;
         type = std::move(implementedType);
     }
     auto& sml = type->data<generation::Sml>();
@@ -182,19 +182,19 @@ std::unique_ptr<GenericType> makeGenericType(GenericRow const& row) {
     return generic;
 }
 
-std::unique_ptr<Type> makeTemplateType(TemplateRow const& row) {
-    auto instance = TemplateType::build(GenericType::get_instance(row.generic),
-                                        splitAtCommas(row.arguments), row.multiple);
-    instance->data<generation::Sml>().paramKind = textOf(row.paramKind);
-    instance->smlType = textOf(row.smlType);
+// An instance lives until the process ends, like every instance built.
+void makeTemplateType(TemplateRow const& row) {
+    auto& instance = *TemplateType::build(GenericType::get_instance(row.generic),
+                                          splitAtCommas(row.arguments), row.multiple);
+    instance << generation::Manipulation<generation::Sml, std::string, std::string>{row.paramKind,
+                                                                                    row.smlType};
     if (auto const header = headerOf(row.header)) {
-        instance->data<generation::Cpp>().header = header;
+        instance << generation::Manipulation<generation::Cpp, CppHeader>{*header};
     }
-    return instance;
 }
 
-// Every built-in object, alive until unload. A row whose name an earlier type
-// took stays unregistered.
+// The built-in objects other than the template instances, alive until
+// unload. A row whose name an earlier type took stays unregistered.
 struct BuiltinTable {
     std::vector<std::unique_ptr<Type>> types;
     std::vector<std::unique_ptr<GenericType>> generics;
@@ -213,7 +213,7 @@ BuiltinTable makeBuiltinTable() {
         table.generics.push_back(makeGenericType(row));
     }
     for (auto const& row : templateRows) {
-        table.types.push_back(makeTemplateType(row));
+        makeTemplateType(row);
     }
     return table;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace veltran::options_codegen::generation {
 
@@ -24,6 +25,18 @@ template <class Base>
 using StubPair = std::tuple<std::unique_ptr<Stub_impl<Cpp, Base, Base> const>,
                             std::unique_ptr<Stub_impl<Sml, Base, Base> const>>;
 
+// Where Root<T> keeps its block for language L: in place. A class whose
+// subclasses extend a block specialises this to hold the block each of them
+// made.
+template <TargetLanguageEnum L, class T> class BlockSlot {
+public:
+    Data<L, T>& block() { return data; }
+    Data<L, T> const& block() const { return data; }
+
+private:
+    Data<L, T> data;
+};
+
 // Base of the model classes that hand out per-language code-text stubs. It
 // owns the object's two data blocks, which the stubs read.
 template <class T> class Root {
@@ -32,22 +45,30 @@ public:
 
     virtual StubPair<T> const& generationStub() const = 0;
 
-    template <TargetLanguageEnum L> Data<L, T> const& data() const {
-        static_assert(L == Cpp || L == Sml);
+    // The language is a number, so that both data<1>() and data<Sml>() name
+    // the Standard ML block: an int literal does not convert to the enum.
+    template <std::uint64_t L> Data<TargetLanguageEnum(L), T> const& data() const {
+        static_assert(L == Cpp || L == Sml, "a block exists for C++ and Standard ML only");
         if constexpr (L == Cpp) {
-            return cppData;
+            return cppSlot.block();
         } else {
-            return smlData;
+            return smlSlot.block();
         }
     }
 
-    template <TargetLanguageEnum L> Data<L, T>& data() {
-        return const_cast<Data<L, T>&>(static_cast<Root const*>(this)->data<L>());
+    template <std::uint64_t L> Data<TargetLanguageEnum(L), T>& data() {
+        return const_cast<Data<TargetLanguageEnum(L), T>&>(
+            static_cast<Root const*>(this)->data<L>());
     }
 
+protected:
+    Root() = default;
+    // For a class whose Standard ML block is made by its subclasses.
+    explicit Root(BlockSlot<Sml, T> sml) : smlSlot(std::move(sml)) {}
+
 private:
-    Data<Cpp, T> cppData;
-    Data<Sml, T> smlData;
+    BlockSlot<Cpp, T> cppSlot;
+    BlockSlot<Sml, T> smlSlot;
 };
 
 // The one stub pair of class T, shared by all its objects; T's stubs

@@ -47,8 +47,16 @@ std::string convert(Conversion conversion, std::string const& function, std::str
     return "";
 }
 
-ImplementedType const& implemented(Type const& type) {
-    return dynamic_cast<ImplementedType const&>(type);
+// The Standard ML text of `type` from its block `data`.
+std::string const& smlTypeOf(Type const& type,
+                             generation::Data<generation::Sml, Type> const& data) {
+    auto const* block =
+        dynamic_cast<generation::Data<generation::Sml, ImplementedType> const*>(&data);
+    if (!block) {
+        throw IncompleteElementError("Type '" + type.name +
+                                     "' was given a Standard ML block without a Standard ML text.");
+    }
+    return block->smlType;
 }
 
 } // namespace
@@ -77,19 +85,19 @@ public:
 
 template <> class Stub_impl<Sml, Type, ImplementedType> : public Stub_impl<Sml, Type, Type> {
 public:
-    std::string fromStringS(Type const& type, Data<Sml, Type> const&,
+    std::string fromStringS(Type const& type, Data<Sml, Type> const& data,
                             std::string const& expr) const override {
-        return convert(conversionOf(implemented(type).smlType), smlFromString, expr);
+        return convert(conversionOf(smlTypeOf(type, data)), smlFromString, expr);
     }
 
-    std::string qualifiedTypeName(Type const& type, Data<Sml, Type> const&,
+    std::string qualifiedTypeName(Type const& type, Data<Sml, Type> const& data,
                                   unsigned int) const override {
-        return implemented(type).smlType;
+        return smlTypeOf(type, data);
     }
 
-    std::string toStringS(Type const& type, Data<Sml, Type> const&,
+    std::string toStringS(Type const& type, Data<Sml, Type> const& data,
                           std::string const& expr) const override {
-        auto const& smlType = implemented(type).smlType;
+        auto const& smlType = smlTypeOf(type, data);
         auto const conversion = conversionOf(smlType);
         if (conversion == Conversion::missing) {
             std::cerr << "Missing implementation for '" << smlType << "'." << std::endl;
@@ -97,8 +105,8 @@ public:
         return convert(conversion, smlToString, expr);
     }
 
-    std::string const& smlTypeName(Type const& type, Data<Sml, Type> const&) const override {
-        return implemented(type).smlType;
+    std::string const& smlTypeName(Type const& type, Data<Sml, Type> const& data) const override {
+        return smlTypeOf(type, data);
     }
 };
 
@@ -108,7 +116,8 @@ namespace veltran::options_codegen {
 
 ImplementedType::ImplementedType(std::string const& name,
                                  boost::optional<std::string> const& defaultValue, bool multiple)
-    : Type(name, defaultValue, multiple) {}
+    : Type(name, defaultValue, multiple,
+           std::make_unique<generation::Data<generation::Sml, ImplementedType>>()) {}
 
 generation::StubPair<Type> const& ImplementedType::generationStub() const {
     return generation::stubPairOf<Type, ImplementedType>();

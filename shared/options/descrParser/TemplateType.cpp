@@ -5,6 +5,8 @@
 #include "descrParser/SmlText.hpp"
 
 #include <boost/algorithm/string/join.hpp>
+#include <memory>
+#include <string>
 
 namespace veltran::options_codegen {
 
@@ -19,6 +21,24 @@ std::string nameOf(GenericType const* generic, std::vector<std::string> const& a
         throw IncompleteElementError("A template type needs a generic type.");
     }
     return generic->name + "(" + boost::algorithm::join(args, ",") + ")";
+}
+
+// The Standard ML text of `type` from its block `data`.
+boost::optional<std::string> const& smlTypeOf(Type const& type,
+                                              generation::Data<generation::Sml, Type> const& data) {
+    auto const* block = dynamic_cast<generation::Data<generation::Sml, TemplateType> const*>(&data);
+    if (!block) {
+        throw IncompleteElementError("Type '" + type.name +
+                                     "' was given a Standard ML block without a Standard ML text.");
+    }
+    return block->smlType;
+}
+
+// Every instance made. Never destroyed, so that an instance lives until the
+// process ends even when its maker drops it, and stays reachable meanwhile.
+std::vector<TemplateType const*>& madeInstances() {
+    static auto* const made = new std::vector<TemplateType const*>();
+    return *made;
 }
 
 } // namespace
@@ -36,9 +56,9 @@ public:
         }
         auto const& instance = options_codegen::instance(type);
         instance.checkArgsType();
-        auto const& generic = *instance.generic();
+        auto const& generic = instance.genericType();
         auto includes = cppStub(generic).includes(generic, generic.data<Cpp>(), config);
-        for (std::size_t index = 0; index < instance.argNames().size(); ++index) {
+        for (std::size_t index = 0; index < instance.argNames.size(); ++index) {
             auto const& arg = instance.argType(index);
             auto const argIncludes = cppStub(arg).includes(arg, arg.data<Cpp>(), config);
             includes.insert(includes.end(), argIncludes.begin(), argIncludes.end());
@@ -49,9 +69,9 @@ public:
     std::string qualifiedTypeName(Type const& type, Data<Cpp, Type> const&) const override {
         auto const& instance = options_codegen::instance(type);
         instance.checkArgsType();
-        auto const& generic = *instance.generic();
+        auto const& generic = instance.genericType();
         auto text = cppStub(generic).qualifiedTypeName(generic, generic.data<Cpp>()) + " <";
-        for (std::size_t index = 0; index < instance.argNames().size(); ++index) {
+        for (std::size_t index = 0; index < instance.argNames.size(); ++index) {
             auto const& arg = instance.argType(index);
             text += (index ? ", " : "") + cppStub(arg).qualifiedTypeName(arg, arg.data<Cpp>());
         }
@@ -66,9 +86,9 @@ public:
         return overList(type, smlApply(smlFromString, expr));
     }
 
-    std::string qualifiedTypeName(Type const& type, Data<Sml, Type> const&,
+    std::string qualifiedTypeName(Type const& type, Data<Sml, Type> const& data,
                                   unsigned int) const override {
-        auto const& smlType = instance(type).smlType;
+        auto const& smlType = smlTypeOf(type, data);
         if (!smlType) {
             throw IncompleteElementError("Type '" + type.name + "' has no Standard ML text.");
         }
@@ -93,26 +113,45 @@ namespace veltran::options_codegen {
 
 TemplateType::TemplateType(std::string const& name, bool multiple, GenericType const* generic,
                            std::vector<std::string> const& args)
-    : Type(name, boost::none, multiple), genericType(generic), argumentNames(args),
-      argumentTypes(args.size(), nullptr) {}
+    : Type(name, boost::none, multiple,
+           std::make_unique<generation::Data<generation::Sml, TemplateType>>()),
+      generic(generic), argNames(args), argTypes(args.size(), nullptr) {}
 
-std::unique_ptr<TemplateType> TemplateType::build(GenericType const* generic,
-                                                  std::vector<std::string> const& args,
-                                                  bool multiple) {
-    return std::unique_ptr<TemplateType>(
-        new TemplateType(nameOf(generic, args), multiple, generic, args));
+TemplateType* TemplateType::build(GenericType const* generic, std::vector<std::string> const& args,
+                                  bool multiple) {
+    auto& made = madeInstances();
+    made.reserve(made.size() + 1);
+    auto* const instance = new TemplateType(nameOf(generic, args), multiple, generic, args);
+    made.push_back(instance);
+    return instance;
 }
 
 generation::StubPair<Type> const& TemplateType::generationStub() const {
     return generation::stubPairOf<Type, TemplateType>();
 }
 
+TemplateType&
+TemplateType::operator<<(generation::Manipulation<generation::Cpp, CppHeader> const& settings) {
+    data<generation::Cpp>().header = settings.header;
+    return *this;
+}
+
+TemplateType& TemplateType::operator<<(
+    generation::Manipulation<generation::Sml, std::string, std::string> const& settings) {
+    auto& sml = data<generation::Sml>();
+    sml.paramKind = settings.paramKind;
+    sml.smlType = settings.smlType;
+    return *this;
+}
+
 void TemplateType::checkArgsType() const {
-    if (!argumentTypes.empty() && argumentTypes.front() && cachedArgTypesAreLive()) {
+    if (argTypes.size() == argNames.size() && !argTypes.empty() && argTypes.front() &&
+        cachedArgTypesAreLive()) {
         return;
     }
-    for (std::size_t index = 0; index < argumentNames.size(); ++index) {
-        argumentTypes[index] = Type::get_instance(argumentNames[index]);
+    argTypes.assign(argNames.size(), nullptr);
+    for (std::size_t index = 0; index < argNames.size(); ++index) {
+        argTypes[index] = Type::get_instance(argNames[index]);
     }
 }
 
@@ -120,9 +159,8 @@ bool TemplateType::cachedArgTypesAreLive() const {
     // A type unregisters when it is destroyed, and a registered name keeps its
     // type, so a cached type is alive exactly while it is still the one found
     // by its name.
-    for (std::size_t index = 0; index < argumentNames.size(); ++index) {
-        if (argumentTypes[index] &&
-            Type::findInstance(argumentNames[index]) != argumentTypes[index]) {
+    for (std::size_t index = 0; index < argNames.size(); ++index) {
+        if (argTypes[index] && Type::findInstance(argNames[index]) != argTypes[index]) {
             return false;
         }
     }
@@ -130,12 +168,23 @@ bool TemplateType::cachedArgTypesAreLive() const {
 }
 
 Type const& TemplateType::argType(std::size_t index) const {
-    Type const* const type = argumentTypes.at(index);
+    if (index >= argNames.size()) {
+        throw IncompleteElementError("Template type '" + name + "' has no argument " +
+                                     std::to_string(index) + ".");
+    }
+    Type const* const type = index < argTypes.size() ? argTypes[index] : nullptr;
     if (!type) {
-        throw UnresolvedReferenceError("Template argument '" + argumentNames.at(index) + "' of '" +
-                                       name + "' is not resolved.");
+        throw UnresolvedReferenceError("Template argument '" + argNames[index] + "' of '" + name +
+                                       "' is not resolved.");
     }
     return *type;
+}
+
+GenericType const& TemplateType::genericType() const {
+    if (!generic) {
+        throw IncompleteElementError("Template type '" + name + "' has no generic type.");
+    }
+    return *generic;
 }
 
 } // namespace veltran::options_codegen

@@ -5,13 +5,50 @@
 #include "descrParser/Group.hpp"
 
 #include <iostream>
+#include <unordered_map>
 
 namespace veltran::options_codegen {
 
-Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple)
-    : ManagedInstance(name, this), name(key), defaultValue(defaultValue), multiple(multiple) {}
+namespace {
 
-Type::~Type() = default;
+// The serial of every live type, by address.
+struct LiveTypes {
+    std::unordered_map<Type const*, std::uint64_t> serials;
+    std::uint64_t lastSerial = 0;
+};
+
+LiveTypes& liveTypes() {
+    // Made in the first type's constructor just after the type registry, so
+    // that at exit it goes just before the registry, after the types of
+    // every static made since.
+    static LiveTypes live;
+    return live;
+}
+
+} // namespace
+
+Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple)
+    : Type(name, defaultValue, multiple,
+           std::make_unique<generation::Data<generation::Sml, Type>>()) {}
+
+Type::Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple,
+           std::unique_ptr<generation::Data<generation::Sml, Type>> sml)
+    : ManagedInstance(name, this),
+      Root(generation::BlockSlot<generation::Sml, Type>(std::move(sml))), name(key),
+      defaultValue(defaultValue), multiple(multiple) {
+    auto& live = liveTypes();
+    live.serials[this] = ++live.lastSerial;
+}
+
+Type::~Type() {
+    liveTypes().serials.erase(this);
+}
+
+std::uint64_t Type::serialOf(Type const* type) {
+    auto const& serials = liveTypes().serials;
+    auto const found = serials.find(type);
+    return found == serials.end() ? 0 : found->second;
+}
 
 Type const* Type::get_instance(std::string const& name) {
     registerBuiltinTypes();

@@ -5,8 +5,11 @@
 #include "descrParser/ManagedInstance.hpp"
 
 #include <boost/optional.hpp>
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace veltran::options_codegen {
@@ -22,9 +25,27 @@ template <> struct Data<Cpp, Type> {
     boost::optional<std::string> cppType;
 };
 
+// The kinds of type that have a Standard ML text add it in a block derived
+// from this one, made by their constructor.
 template <> struct Data<Sml, Type> {
+    virtual ~Data() = default;
+
     boost::optional<std::string> paramKind;
     boost::optional<std::string> optKind;
+};
+
+// A type holds its Standard ML block as its kind made it, so that the block
+// reached through Type is a Data<Sml, Type> and through the kind the kind's
+// own block.
+template <> class BlockSlot<Sml, Type> {
+public:
+    explicit BlockSlot(std::unique_ptr<Data<Sml, Type>> made) : data(std::move(made)) {}
+
+    Data<Sml, Type>& block() { return *data; }
+    Data<Sml, Type> const& block() const { return *data; }
+
+private:
+    std::unique_ptr<Data<Sml, Type>> data;
 };
 
 // C++ texts of an option of a type. The bodies here serve the built-in types;
@@ -93,8 +114,36 @@ public:
     Group const* group = nullptr;
     std::map<std::string, std::string> properties;
 
+    // Tells types apart by identity rather than address: every type gets a
+    // new serial when made, so one made later where a destroyed type stood
+    // has another. 0 when no type lives at `type`; the pointer is compared,
+    // never followed.
+    static std::uint64_t serialOf(Type const* type);
+
 protected:
+    // With an empty Standard ML block of the shared form.
     Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple);
+    // With the Standard ML block `sml`, made empty in the kind's own form.
+    Type(std::string const& name, boost::optional<std::string> const& defaultValue, bool multiple,
+         std::unique_ptr<generation::Data<generation::Sml, Type>> sml);
 };
+
+namespace generation {
+
+// The block for language L of `type`, of a kind K whose constructor made its
+// Standard ML block as a Data<Sml, K>: that one as K's own, the C++ block as
+// every type's.
+template <std::uint64_t L, class K> decltype(auto) kindData(K& type) {
+    if constexpr (L == Sml) {
+        using Kind = std::remove_const_t<K>;
+        using Block =
+            std::conditional_t<std::is_const_v<K>, Data<Sml, Kind> const, Data<Sml, Kind>>;
+        return static_cast<Block&>(type.Type::template data<Sml>());
+    } else {
+        return type.Type::template data<L>();
+    }
+}
+
+} // namespace generation
 
 } // namespace veltran::options_codegen

@@ -14,30 +14,41 @@ generation::StubPair<TypeRef> const& TypeRef::generationStub() const {
 void TypeRef::link() {
     if (!type()) {
         resolved = Type::get_instance(text);
-        remember();
+        own();
     }
-}
-
-void TypeRef::remember() const {
-    resolvedAt = Type::removals();
-    named = resolved;
-    resolvedName = text;
 }
 
 Type const* TypeRef::type() const {
-    if (resolved && resolvedAt != Type::removals()) {
-        // A type unregisters as it is destroyed, and a name keeps its type,
-        // so the type found by a name is alive while the name still finds
-        // it; then a destruction elsewhere changes nothing. A type set by
-        // hand has no such name, and is looked up again.
-        if (resolved != named || Type::findInstance(resolvedName) != resolved) {
-            resolved = Type::findInstance(text);
-            remember();
-        } else {
-            resolvedAt = Type::removals();
-        }
+    // Nothing destroyed and nothing set since the last call: the answer
+    // stands without a lookup.
+    if (resolved == answered && !orphaned && (!resolved || checkedAt == Type::removals())) {
+        return resolved;
     }
+    return recheck();
+}
+
+Type const* TypeRef::recheck() const {
+    if (resolved != answered) {
+        // Set by hand since: that type is its own from now on, unless it is
+        // no longer alive.
+        orphaned = resolved && !Type::serialOf(resolved);
+    } else if (resolved && Type::serialOf(resolved) != answeredSerial) {
+        // Its own type was destroyed; what stands at its address now, if
+        // anything, is another type.
+        orphaned = true;
+    }
+    if (orphaned) {
+        resolved = Type::findInstance(text);
+    }
+    own();
     return resolved;
+}
+
+void TypeRef::own() const {
+    answered = resolved;
+    answeredSerial = Type::serialOf(resolved);
+    checkedAt = Type::removals();
+    orphaned = orphaned && !resolved;
 }
 
 Type const& TypeRef::resolvedType() const {

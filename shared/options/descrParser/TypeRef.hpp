@@ -3,6 +3,7 @@
 #include "descrParser/Generation.hpp"
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 namespace veltran::options_codegen {
@@ -36,32 +37,36 @@ public:
 
     generation::StubPair<TypeRef> const& generationStub() const override;
 
-    // Looks the text up unless resolved; a miss is reported by the lookup,
-    // and a later link looks up again.
+    // Looks the text up unless a type is resolved; a miss is reported by the
+    // lookup, and a later link looks up again.
     void link();
-    // The named type, or null while unresolved. Once the type it resolved to
-    // has been destroyed, the text is looked up again silently, so that the
-    // reference never outlives its type: the name may have passed to another
-    // type, or be gone.
+    // The type in `resolved`, found by link or set by hand, for as long as
+    // that type lives, whatever else is destroyed. Once it is gone, the
+    // reference answers as one linked anew on its text: it looks the text up
+    // silently at every call until that finds a type, which is then its own.
+    // Null while unresolved.
     Type const* type() const;
     // Throws UnresolvedReferenceError while unresolved.
     Type const& resolvedType() const;
 
     std::string text;
-    // The named type as last looked up; null until resolved. Read it through
-    // type().
+    // The reference's type; null until resolved. It may be set by hand; read
+    // it through type().
     mutable Type const* resolved = nullptr;
 
 private:
-    // Notes what the last lookup found, and by which name.
-    void remember() const;
+    // type() when a type was destroyed or `resolved` set since the last call.
+    Type const* recheck() const;
+    // Takes `resolved` as the reference's own type.
+    void own() const;
 
-    // The type registry's count of destroyed types at the last lookup.
-    mutable std::size_t resolvedAt = 0;
-    // The type the last lookup found, and the name that finds it while it
-    // lives.
-    mutable Type const* named = nullptr;
-    mutable std::string resolvedName;
+    // What the last call answered, the identity of that type, and the type
+    // registry's count of destroyed types then.
+    mutable Type const* answered = nullptr;
+    mutable std::uint64_t answeredSerial = 0;
+    mutable std::size_t checkedAt = 0;
+    // Its own type is gone and its text found none since.
+    mutable bool orphaned = false;
 };
 
 } // namespace veltran::options_codegen

@@ -204,14 +204,14 @@ TEST(BuiltinTypes, TemplateInstancesKnowTheirGenericAndArguments) {
     auto const* instance = dynamic_cast<TemplateType const*>(
         Type::get_instance("Custom(FunctionSelection,list(FunctionName))"));
     ASSERT_NE(instance, nullptr);
-    EXPECT_EQ(instance->generic(), GenericType::get_instance("Custom"));
-    EXPECT_EQ(instance->argNames(),
+    EXPECT_EQ(instance->generic, GenericType::get_instance("Custom"));
+    EXPECT_EQ(instance->argNames,
               (std::vector<std::string>{"FunctionSelection", "list(FunctionName)"}));
-    EXPECT_EQ(instance->argTypes(), (std::vector<Type const*>{nullptr, nullptr}));
+    EXPECT_EQ(instance->argTypes, (std::vector<Type const*>{nullptr, nullptr}));
 
     auto const* tuple = dynamic_cast<TemplateType const*>(Type::get_instance(tupleName));
     ASSERT_NE(tuple, nullptr);
-    EXPECT_EQ(tuple->argNames().size(), 17u);
+    EXPECT_EQ(tuple->argNames.size(), 17u);
 }
 
 TEST(BuiltinTypes, OnlyFunctionNameHasTheRestrictedStringProperty) {

@@ -1,5 +1,6 @@
 #include "descrParser/TypeRef.hpp"
 
+#include "descrParser/Enum.hpp"
 #include "descrParser/Errors.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/StderrCapture.hpp"
@@ -8,6 +9,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -156,6 +158,30 @@ TEST(TypeRef, AfterTypesAreDestroyedAnswersAsAReferenceLinkedAnew) {
              declarers.declare("RefCacheAskedWhileGoneSecond");
              ref.link();
          }},
+        {"RefCacheAskedThenDeclared", "asked while gone, then declared anew and not linked",
+         [](Declarers& declarers, TypeRef& ref) {
+             declarers.destroy(0);
+             EXPECT_EQ(ref.type(), nullptr);
+             declarers.declare("RefCacheAskedThenDeclaredSecond");
+         }},
+        {"RefCacheLinkedWhileGone", "linked while gone, then declared anew",
+         [](Declarers& declarers, TypeRef& ref) {
+             declarers.destroy(0);
+             testSupport::StderrCapture whileGone;
+             ref.link();
+             EXPECT_EQ(whileGone.take(), "Type 'RefCacheLinkedWhileGone' not found.\n");
+             declarers.declare("RefCacheLinkedWhileGoneSecond");
+         }},
+        {"RefCacheFoundThenGoneAgain",
+         "asked while gone, declared anew and asked, gone again and declared a third time",
+         [](Declarers& declarers, TypeRef& ref) {
+             declarers.destroy(0);
+             EXPECT_EQ(ref.type(), nullptr);
+             Type const* const second = declarers.declare("RefCacheFoundThenGoneAgainSecond");
+             EXPECT_EQ(ref.type(), second);
+             declarers.destroy(1);
+             declarers.declare("RefCacheFoundThenGoneAgainThird");
+         }},
         {"RefCacheGoneForGood", "declared anew, asked, then destroyed for good",
          [](Declarers& declarers, TypeRef& ref) {
              declarers.destroy(0);
@@ -227,6 +253,172 @@ TEST(TypeRef, KeepsItsTypeWhileItLivesWhenItsTextChangesAfterLinking) {
         EXPECT_EQ(ref.type(), ownTypeDestroyed ? fresh.type() : old);
         EXPECT_EQ(ref.type(), ownTypeDestroyed ? fresh.type() : old);
         EXPECT_EQ(capture.take(), "");
+    }
+}
+
+// A type set by hand in `resolved` is the reference's own from then on, as
+// one found by link: it stays while it lives, whatever else is destroyed, and
+// link leaves it alone. Once it is gone, the reference answers as one linked
+// anew on its text. Each answer is compared with a reference made anew and
+// set the same way at that moment.
+TEST(TypeRef, KeepsATypeSetByHandWhileItLives) {
+    struct Case {
+        std::string prefix;
+        std::string name;
+        // The reference's text names an enumeration of `own`; the type set by
+        // hand is one of `hand`.
+        std::function<void(Declarers& own, Declarers& hand)> change;
+        bool handSetGone;
+    };
+    std::vector<Case> const cases{
+        {"HandNothingGone", "nothing destroyed", [](Declarers&, Declarers&) {}, false},
+        {"HandOtherGone", "an enumeration of another name destroyed",
+         [](Declarers&, Declarers&) { testSupport::makeEnum("HandOtherGoneOther").reset(); },
+         false},
+        {"HandLinkedGone", "the type it had linked to destroyed",
+         [](Declarers& own, Declarers&) { own.destroy(0); }, false},
+        {"HandSetGone", "the type set by hand destroyed",
+         [](Declarers&, Declarers& hand) { hand.destroy(0); }, true},
+        {"HandBothGone", "the type set by hand and the type of its text destroyed",
+         [](Declarers& own, Declarers& hand) {
+             hand.destroy(0);
+             own.destroy(0);
+         },
+         true},
+        {"HandSetGoneAndBack", "the type set by hand destroyed and its name declared anew",
+         [](Declarers&, Declarers& hand) {
+             hand.destroy(0);
+             hand.declare("HandSetGoneAndBackHandSecond");
+         },
+         true},
+    };
+    testSupport::StderrCapture capture;
+    for (bool const askedBetween : {false, true}) {
+        for (auto const& [prefix, name, change, handSetGone] : cases) {
+            SCOPED_TRACE(name + (askedBetween ? ", asked before the change" : ""));
+            std::string const tag = prefix + (askedBetween ? "Asked" : "");
+            Declarers own{tag + "Own", {}};
+            own.declare(tag + "OwnGroup");
+            Declarers hand{tag + "Hand", {}};
+            Type const* const handSet = hand.declare(tag + "HandGroup");
+            TypeRef ref(tag + "Own");
+            ref.link();
+            ref.resolved = handSet;
+            if (askedBetween) {
+                EXPECT_EQ(ref.type(), handSet);
+            }
+
+            change(own, hand);
+            TypeRef fresh(tag + "Own");
+            if (!handSetGone) {
+                fresh.resolved = handSet;
+            }
+            fresh.link();
+            std::string const miss = "Type '" + tag + "Own' not found.\n";
+            EXPECT_EQ(capture.take(), fresh.type() ? "" : miss);
+            EXPECT_EQ(ref.type(), fresh.type());
+            EXPECT_EQ(answersOf(ref), answersOf(fresh));
+            ref.link();
+            EXPECT_EQ(capture.take(), fresh.type() ? "" : miss);
+            EXPECT_EQ(ref.type(), fresh.type());
+        }
+    }
+}
+
+TEST(TypeRef, SetByHandToNoneItIsUnresolvedUntilLinked) {
+    auto const color = testSupport::makeEnum("HandNoneColor");
+    TypeRef ref("HandNoneColor");
+    ref.link();
+    ref.resolved = nullptr;
+    testSupport::StderrCapture capture;
+    EXPECT_EQ(ref.type(), nullptr);
+    testSupport::makeEnum("HandNoneOther").reset();
+    EXPECT_EQ(ref.type(), nullptr);
+    ref.link();
+    EXPECT_EQ(ref.type(), color.get());
+    EXPECT_EQ(capture.text(), "");
+}
+
+// Room for one type at a time, so that a type made later stands where an
+// earlier one stood.
+class TypeSlot {
+public:
+    TypeSlot() = default;
+    TypeSlot(TypeSlot const&) = delete;
+    TypeSlot& operator=(TypeSlot const&) = delete;
+    ~TypeSlot() { destroy(); }
+
+    Type const* make(std::string const& name) {
+        destroy();
+        made = new (storage) Enum(name, false, {}, {});
+        return made;
+    }
+    void destroy() {
+        if (made) {
+            made->~Enum();
+            made = nullptr;
+        }
+    }
+
+private:
+    alignas(Enum) unsigned char storage[sizeof(Enum)];
+    Enum* made = nullptr;
+};
+
+// Types are told apart by identity: a type made where the reference's own
+// type stood is another type, and the reference answers as one linked anew.
+TEST(TypeRef, ATypeMadeWhereItsTypeStoodIsAnotherType) {
+    struct Case {
+        std::string name;
+        // The name of the type in the slot, which the reference has as its
+        // own; its text once it has it; whether an enumeration of that text
+        // lives elsewhere; whether the slot's type was set by hand (and asked)
+        // rather than found by link.
+        std::string slotName;
+        std::string text;
+        bool textDeclaredElsewhere;
+        bool setByHand;
+    };
+    std::vector<Case> const cases{
+        {"the same name made anew", "SlotSame", "SlotSame", false, false},
+        {"the text changed after linking, the old name made anew", "SlotOld", "SlotNew", true,
+         false},
+        {"the text changed to a name of no type, the old name made anew", "SlotGone", "SlotGoneNew",
+         false, false},
+        {"set by hand, the name set made anew", "SlotHandSet", "SlotHandText", true, true},
+    };
+    testSupport::StderrCapture capture;
+    for (bool const askedBetween : {false, true}) {
+        for (auto const& [name, slotName, text, textDeclaredElsewhere, setByHand] : cases) {
+            SCOPED_TRACE(name + (askedBetween ? ", asked while gone" : ""));
+            auto const elsewhere = textDeclaredElsewhere ? testSupport::makeEnum(text) : nullptr;
+            TypeSlot slot;
+            Type const* const first = slot.make(slotName);
+            TypeRef ref(setByHand ? text : slotName);
+            ref.link();
+            if (setByHand) {
+                ref.resolved = first;
+            } else {
+                ref.text = text;
+            }
+            EXPECT_EQ(ref.type(), first);
+
+            slot.destroy();
+            if (askedBetween) {
+                ref.type();
+            }
+            Type const* const later = slot.make(slotName);
+            ASSERT_EQ(later, first);
+            capture.take();
+
+            TypeRef fresh(text);
+            fresh.link();
+            EXPECT_EQ(capture.take(), fresh.type() ? "" : "Type '" + text + "' not found.\n");
+            EXPECT_EQ(ref.type(), fresh.type());
+            EXPECT_EQ(ref.type(), fresh.type());
+            EXPECT_EQ(answersOf(ref), answersOf(fresh));
+            EXPECT_EQ(capture.take(), "");
+        }
     }
 }
 

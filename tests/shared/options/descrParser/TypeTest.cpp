@@ -1,13 +1,18 @@
 #include "descrParser/Type.hpp"
 
 #include "descrParser/Enum.hpp"
+#include "descrParser/Errors.hpp"
 #include "descrParser/GenericType.hpp"
 #include "descrParser/ImplementedType.hpp"
 #include "support/ModelHelpers.hpp"
 #include "support/StderrCapture.hpp"
 #include "support/TypeTexts.hpp"
 
+#include <functional>
 #include <gtest/gtest.h>
+#include <string>
+#include <type_traits>
+#include <vector>
 
 namespace veltran::options_codegen {
 namespace {
@@ -109,7 +114,7 @@ TEST(GenericTypeRegistry, DestroyingALaterGenericOfATakenNameKeepsTheBuiltin) {
 
 TEST(ImplementedType, UnknownStandardMlTextHasNoConversion) {
     ImplementedType type("RealLike", boost::none, false);
-    type.smlType = "real";
+    type.data<1>().smlType = "real";
     testSupport::StderrCapture capture;
     EXPECT_EQ(testSupport::fromStringS(type, "v"), "");
     EXPECT_EQ(capture.take(), "");
@@ -120,9 +125,44 @@ TEST(ImplementedType, UnknownStandardMlTextHasNoConversion) {
 
 TEST(ImplementedType, MultipleFlagDoesNotChooseTheConversion) {
     ImplementedType type("MultipleString", boost::none, true);
-    type.smlType = "string";
+    type.data<1>().smlType = "string";
     EXPECT_EQ(testSupport::fromStringS(type, "v"), "Strings.makestring (v)");
     EXPECT_EQ(testSupport::toStringS(type, "v"), "Strings.New (v)");
+}
+
+TEST(ImplementedType, StandardMlTextIsReadFromItsBlock) {
+    auto const& file = dynamic_cast<ImplementedType const&>(*Type::get_instance("File"));
+    static_assert(std::is_same_v<decltype(file.data<1>().smlType), std::string>);
+    Type const& asType = file;
+    static_assert(
+        std::is_same_v<decltype(asType.data<1>()), generation::Data<generation::Sml, Type> const&>);
+    EXPECT_EQ(&asType.data<1>(), &file.data<generation::Sml>());
+    EXPECT_EQ(file.data<1>().smlType, "string");
+    EXPECT_EQ(file.data<1>().paramKind, std::string("FILE"));
+
+    ImplementedType type("BlockText", boost::none, false);
+    EXPECT_EQ(type.data<1>().smlType, "");
+    type.data<1>().smlType = "string list";
+    EXPECT_EQ(testSupport::smlName(type, 3), "string list");
+    EXPECT_EQ(testSupport::smlTypeName(type), "string list");
+    EXPECT_EQ(testSupport::fromStringS(type, "v"), "List.map Strings.makestring v");
+
+    // A block that is not an implemented type's carries no Standard ML text.
+    auto const other = makeEnum("BlockTextOther");
+    auto const& stub = generation::smlStub(type);
+    for (auto const& request : std::vector<std::function<void()>>{
+             [&] { stub.qualifiedTypeName(type, other->data<1>(), 3); },
+             [&] { stub.smlTypeName(type, other->data<1>()); },
+             [&] { stub.fromStringS(type, other->data<1>(), "v"); },
+             [&] { stub.toStringS(type, other->data<1>(), "v"); }}) {
+        try {
+            request();
+            ADD_FAILURE() << "expected IncompleteElementError";
+        } catch (IncompleteElementError const& error) {
+            EXPECT_STREQ(error.what(), "Type 'BlockText' was given a Standard ML block without a "
+                                       "Standard ML text.");
+        }
+    }
 }
 
 } // namespace
