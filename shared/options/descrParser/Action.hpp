@@ -15,7 +15,9 @@ class Action {
 public:
     virtual ~Action() = default;
 
-    // Resolves the option names the action holds against `group`.
+    // Resolves the option names the action holds against `group`. The
+    // library's actions throw MissingGroupError without a group, changing
+    // nothing.
     virtual void setFeatures(Group const* group) = 0;
     // Text of the action in the computation's graph label; returns `out`.
     virtual std::ostream& display(std::ostream& out) const = 0;

@@ -65,6 +65,7 @@ bool CompositePredicate::isInternal() const {
 }
 
 void CompositePredicate::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     for (auto const& operand : operands) {
         operand->setFeatures(group);
     }

@@ -41,6 +41,7 @@ ConditionedDefaultValue::ConditionedDefaultValue(std::string const& optionName,
 }
 
 void ConditionedDefaultValue::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     TransformationWithPredicate::setFeatures(group);
     OptionTransformer::setFeatures(group);
 }

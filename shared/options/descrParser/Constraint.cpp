@@ -1,5 +1,6 @@
 #include "descrParser/Constraint.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -33,6 +34,7 @@ ConstraintWithPredicate::ConstraintWithPredicate(std::string const& name,
     : Constraint(labelWithCondition(name, predicate.get())), predicate(predicate) {}
 
 void ConstraintWithPredicate::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     if (predicate) {
         predicate->setFeatures(group);

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 
 namespace veltran::options_codegen {
 
@@ -25,5 +26,23 @@ class IncompleteElementError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
+
+// Raised when an object is to be plugged into its group and no group is
+// given; the object is left as it was.
+class MissingGroupError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws MissingGroupError naming the class of the object to be plugged,
+// without its namespaces.
+[[noreturn]] void refuseMissingGroup(std::type_info const& objectType);
+
+// The check every setFeatures makes before it changes anything.
+inline void requireGroup(Group const* group, std::type_info const& objectType) {
+    if (!group) {
+        refuseMissingGroup(objectType);
+    }
+}
 
 } // namespace veltran::options_codegen

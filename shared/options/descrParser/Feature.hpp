@@ -14,7 +14,8 @@ class Feature {
 public:
     virtual ~Feature() = default;
 
-    // Plugs the feature into its group; may be repeated.
+    // Plugs the feature into its group; may be repeated. The library's
+    // features throw MissingGroupError without a group, changing nothing.
     virtual void setFeatures(Group const* group);
     // Node label of the dependency graph.
     virtual std::string graphLabel() const = 0;

@@ -179,12 +179,24 @@ template <> void Group::plugFeatures<Transformation>() const {
 }
 
 void Group::expandFeatures() {
-    // Each deprecation plugs its products into this group.
+    // Each deprecation plugs its products into this group. Every product is
+    // made before any list changes, and the lists take them only once room is
+    // made for them, where nothing can fail: an expansion left by an exception
+    // leaves the group as it was, and may be called again.
     NameIndex::Scope const lookups;
+    std::vector<std::shared_ptr<Constraint>> madeConstraints;
+    std::vector<std::shared_ptr<Transformation>> madeTransformations;
     for (auto const& deprecation : deprecations) {
-        append(constraints, deprecation->expand(static_cast<Constraint*>(nullptr)));
-        append(transformations, deprecation->expand(static_cast<Transformation*>(nullptr)));
+        append(madeConstraints, deprecation->expand(static_cast<Constraint*>(nullptr)));
+        append(madeTransformations, deprecation->expand(static_cast<Transformation*>(nullptr)));
     }
+    auto const constraintCount = constraints.size() + madeConstraints.size();
+    auto const transformationCount = transformations.size() + madeTransformations.size();
+    constraints.reserve(constraintCount);
+    transformations.reserve(transformationCount);
+    features.reserve(constraintCount + options.size() + predicates.size() + transformationCount);
+    append(constraints, madeConstraints);
+    append(transformations, madeTransformations);
     deprecations.clear();
     gather_features();
 }
@@ -218,7 +230,13 @@ void Group::gather_features() {
 
 void Group::add_transformation(std::shared_ptr<Transformation> const& transformation) {
     transformations.push_back(transformation);
-    features.push_back(transformation);
+    try {
+        features.push_back(transformation);
+    } catch (...) {
+        // Both lists take it or neither does, so that the call may be repeated.
+        transformations.pop_back();
+        throw;
+    }
 }
 
 void Group::clearTransformations() {

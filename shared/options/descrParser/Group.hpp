@@ -67,7 +67,8 @@ public:
     // transformation only (T = Transformation).
     template <class T> void plugFeatures() const;
     // Replaces the deprecations by the constraints and transformations they
-    // expand into.
+    // expand into. An exception (a product's label whose condition cannot be
+    // displayed) leaves the group as it was.
     void expandFeatures();
     // Adds the options (by primary name) and predicate definitions to
     // `container`; names met twice are reported and the first kept.
@@ -75,7 +76,8 @@ public:
     // Rebuilds `features`: constraints, deprecations, options, predicate
     // definitions, transformations.
     void gather_features();
-    // Appends `transformation` without plugging it.
+    // Appends `transformation` without plugging it; an exception leaves both
+    // lists as they were.
     void add_transformation(std::shared_ptr<Transformation> const& transformation);
     void clearTransformations();
 

@@ -17,7 +17,7 @@ bool HasValue_root::isInternal() const {
 }
 
 void HasValue_root::setFeatures(Group const* group) {
-    OptionObserver::setFeatures(group);
+    OptionObserver::setFeatures(group, typeid(*this));
 }
 
 std::ostream& HasValue_root::display(std::ostream& out) const {

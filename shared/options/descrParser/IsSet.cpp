@@ -16,7 +16,7 @@ bool IsSet::isInternal() const {
 }
 
 void IsSet::setFeatures(Group const* group) {
-    OptionObserver::setFeatures(group);
+    OptionObserver::setFeatures(group, typeid(*this));
 }
 
 std::ostream& IsSet::display(std::ostream& out) const {

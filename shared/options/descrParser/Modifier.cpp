@@ -46,6 +46,7 @@ Modifier::Modifier(std::string const& optionName, std::string const& argument,
 }
 
 void Modifier::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     OptionTransformer::setFeatures(group);
     if (argument) {
         argumentOption = group->getFeature<Option>(*argument, true);

@@ -31,6 +31,7 @@ bool Not::isInternal() const {
 }
 
 void Not::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     operand->setFeatures(group);
 }
 

@@ -13,6 +13,11 @@ namespace veltran::options_codegen {
 OptionObserver::OptionObserver(std::string const& optionName) : optionName(optionName) {}
 
 void OptionObserver::setFeatures(Group const* group) {
+    setFeatures(group, typeid(OptionObserver));
+}
+
+void OptionObserver::setFeatures(Group const* group, std::type_info const& owner) {
+    requireGroup(group, owner);
     searchedFrom = group->name;
     option = group->getFeature<Option>(optionName, true);
 }

@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace veltran::options_codegen {
@@ -20,8 +21,10 @@ public:
     explicit OptionObserver(std::string const& optionName);
 
     // Resolves the name again; an unknown name is reported and leaves the
-    // option empty.
+    // option empty. Without a group it throws MissingGroupError and changes
+    // nothing; the message names `owner`, the class of the object plugged.
     void setFeatures(Group const* group);
+    void setFeatures(Group const* group, std::type_info const& owner);
     std::ostream& display(std::ostream& out) const;
     // Appends the option, also while unresolved (then empty).
     void graphDependencies(std::vector<std::shared_ptr<Feature const>>& out) const;

@@ -1,5 +1,6 @@
 #include "descrParser/OptionTransformer.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/Group.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/ResolvedOption.hpp"
@@ -11,6 +12,7 @@ namespace veltran::options_codegen {
 OptionTransformer::OptionTransformer(std::string const& optionName) : optionName(optionName) {}
 
 void OptionTransformer::setFeatures(Group const* group) {
+    requireGroup(group, typeid(OptionTransformer));
     searchedFrom = group->name;
     option = group->getFeature<Option>(optionName, false);
 }

@@ -19,7 +19,8 @@ public:
     explicit OptionTransformer(std::string const& optionName);
 
     // Resolves the name again; an unknown name is reported and leaves the
-    // option empty.
+    // option empty. Without a group it throws MissingGroupError and changes
+    // nothing.
     void setFeatures(Group const* group);
     std::ostream& display(std::ostream& out) const;
     // Appends the option, also while unresolved (then empty).

@@ -25,7 +25,9 @@ public:
     // addDependencyRules appends. Whatever the target language.
     virtual std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const;
     virtual bool isInternal() const = 0;
-    // Resolves option and definition names against the owner's group.
+    // Resolves option and definition names against the owner's group. The
+    // library's predicates throw MissingGroupError without a group, changing
+    // nothing.
     virtual void setFeatures(Group const* group) = 0;
     virtual std::ostream& display(std::ostream& out) const = 0;
     // C++ expression for code of `group`, `prefix` before every option path.

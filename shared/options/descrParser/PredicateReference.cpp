@@ -29,6 +29,7 @@ bool PredicateReference::isInternal() const {
 }
 
 void PredicateReference::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     searchedFrom = group->name;
     definition = group->getFeature<PredicateDefinition>(name, true);
 }

@@ -1,5 +1,6 @@
 #include "descrParser/Remove.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/Option.hpp"
 
 #include <ostream>
@@ -9,6 +10,7 @@ namespace veltran::options_codegen {
 Remove::Remove(std::string const& optionName) : OptionTransformer(optionName) {}
 
 void Remove::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     OptionTransformer::setFeatures(group);
 }
 

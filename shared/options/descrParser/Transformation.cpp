@@ -1,5 +1,6 @@
 #include "descrParser/Transformation.hpp"
 
+#include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -16,6 +17,7 @@ std::vector<std::string> Transformation::graphStyle() const {
 }
 
 void TransformationWithPredicate::setFeatures(Group const* group) {
+    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     if (predicate) {
         predicate->setFeatures(group);

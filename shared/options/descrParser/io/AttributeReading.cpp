@@ -1,8 +1,8 @@
 #include "descrParser/io/AttributeReading.hpp"
 
 #include "descrParser/io/AttributesKey.hpp"
+#include "descrParser/io/UnsignedShortText.hpp"
 
-#include <algorithm>
 #include <boost/lexical_cast.hpp>
 #include <iostream>
 #include <typeinfo>
@@ -15,22 +15,14 @@ std::string const& textOf(AttributePosition const& where) {
     return where.second->second.data();
 }
 
-// Boost's conversion to an unsigned number computes a digit's place value
-// before it checks that the character is a digit, which overflows a signed
-// integer on some texts (such as "/00000"). Only the form it accepts reaches
-// it: an optional sign, then one or more decimal digits.
+// The text as boost::lexical_cast<unsigned short> reads it, without handing
+// it to Boost, whose conversion is not safe on every text.
 unsigned short toUnsignedShort(std::string const& text) {
-    auto digits = text.begin();
-    if (digits != text.end() && (*digits == '+' || *digits == '-')) {
-        ++digits;
-    }
-    bool const onlyDigits = digits != text.end() && std::all_of(digits, text.end(), [](char c) {
-                                return c >= '0' && c <= '9';
-                            });
-    if (!onlyDigits) {
+    auto const value = readUnsignedShort(text);
+    if (!value) {
         throw boost::bad_lexical_cast(typeid(std::string), typeid(unsigned short));
     }
-    return boost::lexical_cast<unsigned short>(text);
+    return *value;
 }
 
 // Elements carry few attributes and leave out most of those their class

@@ -10,8 +10,9 @@
 namespace treeBinder::detail {
 
 // Required attribute: its text, consumed from the node. AttributeNotFound
-// reaches the caller. Kinds: std::string, and unsigned short (converted by
-// boost::lexical_cast; boost::bad_lexical_cast leaves the attribute in place).
+// reaches the caller. Kinds: std::string, and unsigned short (read as
+// boost::lexical_cast reads it under the global locale of the moment, see
+// readUnsignedShort; boost::bad_lexical_cast leaves the attribute in place).
 template <class Value = std::string>
 Value getAttribute(std::string const& name, boost::property_tree::ptree& node);
 template <>

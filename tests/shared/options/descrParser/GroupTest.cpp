@@ -1,5 +1,6 @@
 #include "descrParser/Group.hpp"
 
+#include "descrParser/Deprecation.hpp"
 #include "descrParser/FeatureContainer.hpp"
 #include "descrParser/Type.hpp"
 #include "descrParser/TypeRef.hpp"
@@ -7,9 +8,12 @@
 #include "support/ProbePredicate.hpp"
 #include "support/StderrCapture.hpp"
 
+#include <boost/lexical_cast.hpp>
 #include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <ostream>
+#include <sstream>
 #include <stdexcept>
 
 namespace veltran::options_codegen {
@@ -243,6 +247,83 @@ TEST(Group, FeaturesListConstraintsDeprecationsOptionsDefinitionsTransformations
     EXPECT_TRUE(group->transformations.empty());
     EXPECT_EQ(group->features,
               (std::vector<std::shared_ptr<Feature>>{constraint, option, definition}));
+}
+
+// A group with two deprecations by substitute, whose products are labelled
+// with their conditions' display texts, plugged; the second condition's
+// display fails on demand.
+struct TwoDeprecations {
+    explicit TwoDeprecations(std::string const& name) {
+        auto const deprecation = [](std::string const& option, std::string const& substitute,
+                                    std::shared_ptr<Predicate> const& predicate) {
+            return std::make_shared<Deprecation>(1, std::vector<std::string>{option}, predicate,
+                                                 substitute, std::map<std::string, std::string>{},
+                                                 std::vector<std::string>{},
+                                                 std::vector<std::string>{});
+        };
+        GroupParts parts;
+        for (auto const* option : {"-old1", "-new1", "-old2", "-new2"}) {
+            parts.options.push_back(makeOption(option, std::string("string")));
+        }
+        parts.constraints = {std::make_shared<SampleConstraint>()};
+        parts.transformations = {std::make_shared<SampleTransformation>()};
+        parts.deprecations = {
+            deprecation("-old1", "-new1", std::make_shared<testSupport::ProbePredicate>("first")),
+            deprecation("-old2", "-new2", second)};
+        group = makeGroup(name, parts);
+        group->link();
+        group->plugFeatures<Feature>();
+    }
+
+    std::shared_ptr<testSupport::ProbePredicate> const second =
+        std::make_shared<testSupport::ProbePredicate>("second");
+    std::shared_ptr<Group> group;
+};
+
+// The lists of the group, and the labels and registration texts of what
+// they hold.
+std::string listsOf(Group const& group) {
+    std::ostringstream out;
+    out << group.constraints.size() << " constraints, " << group.transformations.size()
+        << " transformations, " << group.deprecations.size() << " deprecations, "
+        << group.features.size() << " features\n";
+    for (auto const& feature : group.features) {
+        out << feature->label << "\n";
+    }
+    for (auto const& constraint : group.constraints) {
+        constraint->generateAdd(out);
+    }
+    for (auto const& transformation : group.transformations) {
+        transformation->generateAdd(out, "");
+        out << "\n";
+    }
+    return out.str();
+}
+
+TEST(Group, AnExpansionLeftByAnExceptionLeavesTheGroupAsItWasAndCanBeCalledAgain) {
+    testSupport::StderrCapture reports;
+    TwoDeprecations const once("ExpandOnce");
+    once.group->expandFeatures();
+    auto const expanded = listsOf(*once.group);
+    EXPECT_EQ(expanded.substr(0, expanded.find('\n')),
+              "3 constraints, 3 transformations, 0 deprecations, 10 features");
+
+    TwoDeprecations const again("ExpandAgain");
+    auto& group = *again.group;
+    auto const constraints = group.constraints;
+    auto const transformations = group.transformations;
+    auto const deprecations = group.deprecations;
+    auto const features = group.features;
+    again.second->failDisplay = true;
+    EXPECT_THROW(group.expandFeatures(), boost::bad_lexical_cast);
+    EXPECT_EQ(group.constraints, constraints);
+    EXPECT_EQ(group.transformations, transformations);
+    EXPECT_EQ(group.deprecations, deprecations);
+    EXPECT_EQ(group.features, features);
+
+    again.second->failDisplay = false;
+    group.expandFeatures();
+    EXPECT_EQ(listsOf(group), expanded);
 }
 
 TEST(Group, LinkGivesEveryOptionAResolvedType) {

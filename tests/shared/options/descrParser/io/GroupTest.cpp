@@ -2,12 +2,14 @@
 
 #include "descrParser/io/ElementReading.hpp"
 #include "descrParser/io/OptionsDescription.hpp"
+#include "support/DigitGrouping.hpp"
 #include "support/StderrCapture.hpp"
 #include "support/TestFeatures.hpp"
 #include "support/TreeText.hpp"
 
 #include <boost/lexical_cast.hpp>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -195,6 +197,50 @@ TEST(GroupElements, DeprecationLevelIsAnUnsigned16BitNumber) {
 
         EXPECT_THROW(treeBinder::create<io::Group>(node), boost::bad_lexical_cast);
         EXPECT_EQ(node.get_child("deprecation.<xmlattr>.level").data(), text);
+    }
+}
+
+// A level is written back as the global locale of the moment writes numbers,
+// digit grouping included, and that text reads back to the same level under
+// the same locale.
+TEST(GroupElements, DeprecationLevelReadsBackAsItWasWrittenUnderTheLocaleOfTheMoment) {
+    struct Numbers {
+        std::string name;
+        bool classic;
+        std::string grouping;
+        char separator;
+        std::vector<std::string> written;
+    };
+    std::vector<unsigned short> const levels{0, 7, 999, 1000, 12345, 65535};
+    std::vector<Numbers> const localeCases{
+        {"classic", true, "", '\0', {"0", "7", "999", "1000", "12345", "65535"}},
+        {"',' in threes", false, "\3", ',', {"0", "7", "999", "1,000", "12,345", "65,535"}},
+        {"'x' by two, then three",
+         false,
+         "\2\3",
+         'x',
+         {"0", "7", "9x99", "10x00", "123x45", "655x35"}},
+    };
+    for (auto const& numbers : localeCases) {
+        SCOPED_TRACE("numbers " + numbers.name);
+        for (std::size_t index = 0; index < levels.size(); ++index) {
+            auto const level = std::to_string(levels[index]);
+            SCOPED_TRACE("level " + level);
+            auto const group = readGroup(R"(<group name="LocaleLevels" exportPrefix="l">)"
+                                         R"(<deprecation level=")" +
+                                         level + R"(" options="-a"/></group>)");
+            std::unique_ptr<testSupport::GlobalDigitGrouping> grouping;
+            if (!numbers.classic) {
+                grouping = std::make_unique<testSupport::GlobalDigitGrouping>(numbers.grouping,
+                                                                              numbers.separator);
+            }
+
+            ptree written = group->dump();
+            EXPECT_EQ(written.get<std::string>("deprecation.<xmlattr>.level"),
+                      numbers.written[index]);
+            auto const readBack = treeBinder::create<io::Group>(written);
+            EXPECT_EQ(readBack->deprecations.at(0)->level, levels[index]);
+        }
     }
 }
 
