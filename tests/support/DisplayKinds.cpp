@@ -182,4 +182,16 @@ std::string outcome(std::function<std::string()> const& convert) {
     }
 }
 
+std::string appendedOutcome(veltran::options_codegen::Predicate const& predicate) {
+    std::string text = "kept";
+    auto const result = outcome([&] {
+        veltran::options_codegen::appendDisplayText(text, predicate);
+        return text.substr(4);
+    });
+    if (result.rfind("text: ", 0) != 0 && text != "kept") {
+        return result + ", leaving the text changed to \"" + text + "\"";
+    }
+    return result;
+}
+
 } // namespace testSupport

@@ -43,4 +43,8 @@ std::vector<DisplayKind> const& displayKinds();
 // with.
 std::string outcome(std::function<std::string()> const& convert);
 
+// The outcome of appending the display text of `predicate` to a text; one
+// that fails must leave that text as it was, or the outcome says so.
+std::string appendedOutcome(veltran::options_codegen::Predicate const& predicate);
+
 } // namespace testSupport

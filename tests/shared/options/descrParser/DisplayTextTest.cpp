@@ -124,15 +124,7 @@ TEST(DisplayText, EveryTextIsAFreshConversionWhateverADisplayOrTheCallerDoesToIt
                           fresh.rfind("text: ", 0) == 0 ? "text: Requires:y\\nif " + fresh.substr(6)
                                                         : fresh);
 
-                std::string text = "kept";
-                EXPECT_EQ(outcome([&] {
-                              appendDisplayText(text, *predicate);
-                              return text.substr(4);
-                          }),
-                          fresh);
-                if (fresh.rfind("text: ", 0) != 0) {
-                    EXPECT_EQ(text, "kept");
-                }
+                EXPECT_EQ(testSupport::appendedOutcome(*predicate), fresh);
 
                 And const both(Operands{predicate, predicate, other});
                 std::string label = "kept";

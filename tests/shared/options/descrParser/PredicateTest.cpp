@@ -150,15 +150,7 @@ TEST(Predicate, DisplayTextIsAFreshConversionWhateverTheDisplayDoesToItsStream) 
             auto const fresh =
                 outcome([&] { return boost::lexical_cast<std::string>(*predicate); });
 
-            std::string text = "kept";
-            EXPECT_EQ(outcome([&] {
-                          appendDisplayText(text, *predicate);
-                          return text.substr(4);
-                      }),
-                      fresh);
-            if (fresh.rfind("text: ", 0) != 0) {
-                EXPECT_EQ(text, "kept");
-            }
+            EXPECT_EQ(testSupport::appendedOutcome(*predicate), fresh);
             EXPECT_EQ(outcome([&] { return Requires("x", predicate).graphLabel(); }),
                       fresh.rfind("text: ", 0) == 0 ? "text: Requires:x\\nif " + fresh.substr(6)
                                                     : fresh);
