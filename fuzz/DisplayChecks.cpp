@@ -21,6 +21,14 @@ using codegen::Predicate;
 // A display text, or none when the display fails.
 using Text = boost::optional<std::string>;
 
+Text converted(Predicate const& predicate) {
+    try {
+        return boost::lexical_cast<std::string>(predicate);
+    } catch (boost::bad_lexical_cast const&) {
+        return boost::none;
+    }
+}
+
 Text fresh(Predicate const& predicate) {
     if (auto const* composite = dynamic_cast<codegen::CompositePredicate const*>(&predicate)) {
         std::string text;
@@ -35,11 +43,7 @@ Text fresh(Predicate const& predicate) {
         }
         return text;
     }
-    try {
-        return boost::lexical_cast<std::string>(predicate);
-    } catch (boost::bad_lexical_cast const&) {
-        return boost::none;
-    }
+    return converted(predicate);
 }
 
 Text appended(Predicate const& predicate, std::string const& before) {
@@ -56,14 +60,6 @@ Text appended(Predicate const& predicate, std::string const& before) {
         fail("a display text changes the text before it");
     }
     return text.substr(before.size());
-}
-
-Text converted(Predicate const& predicate) {
-    try {
-        return boost::lexical_cast<std::string>(predicate);
-    } catch (boost::bad_lexical_cast const&) {
-        return boost::none;
-    }
 }
 
 bool endsWith(std::string const& text, std::string const& end) {

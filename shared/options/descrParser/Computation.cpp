@@ -57,7 +57,6 @@ Computation::Computation(std::shared_ptr<Predicate> predicate,
 }
 
 void Computation::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     TransformationWithPredicate::setFeatures(group);
     for (auto const& action : actions) {
         action->setFeatures(group);

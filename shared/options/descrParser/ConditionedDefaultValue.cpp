@@ -41,7 +41,6 @@ ConditionedDefaultValue::ConditionedDefaultValue(std::string const& optionName,
 }
 
 void ConditionedDefaultValue::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     TransformationWithPredicate::setFeatures(group);
     OptionTransformer::setFeatures(group);
 }

@@ -1,6 +1,5 @@
 #include "descrParser/Constraint.hpp"
 
-#include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -34,7 +33,6 @@ ConstraintWithPredicate::ConstraintWithPredicate(std::string const& name,
     : Constraint(labelWithCondition(name, predicate.get())), predicate(predicate) {}
 
 void ConstraintWithPredicate::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     if (predicate) {
         predicate->setFeatures(group);

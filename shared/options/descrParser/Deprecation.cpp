@@ -37,7 +37,6 @@ public:
           options(options.size()) {}
 
     void setFeatures(Group const* group) override {
-        requireGroup(group, typeid(*this));
         Feature::setFeatures(group);
         options = ownOptions(optionNames, *group);
     }
@@ -152,7 +151,6 @@ public:
           predicate(predicate), substituteNames(substitutes), substitutes(substitutes.size()) {}
 
     void setFeatures(Group const* group) override {
-        requireGroup(group, typeid(*this));
         DeprecationConstraint::setFeatures(group);
         substitutes = ownOptions(substituteNames, *group);
     }
@@ -442,7 +440,6 @@ Deprecation::Deprecation(unsigned short level, std::vector<std::string> const& o
 }
 
 void Deprecation::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     if (predicate) {
         predicate->setFeatures(group);

@@ -1,7 +1,5 @@
 #include "descrParser/DeprecationTransformation.hpp"
 
-#include "descrParser/Errors.hpp"
-
 #include <boost/algorithm/string/join.hpp>
 
 namespace veltran::options_codegen {
@@ -12,7 +10,6 @@ DeprecationTransformation::DeprecationTransformation(std::string const& name,
       optionNames(options), options(options.size()) {}
 
 void DeprecationTransformation::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     options = ownOptions(optionNames, *group);
 }

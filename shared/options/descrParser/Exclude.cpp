@@ -2,7 +2,6 @@
 
 #include "descrParser/CommaList.hpp"
 #include "descrParser/ConstraintStatement.hpp"
-#include "descrParser/Errors.hpp"
 #include "descrParser/factory/Predicates.hpp"
 #include "descrParser/io/AttributeReading.hpp"
 #include "descrParser/io/AttributeWriting.hpp"
@@ -24,7 +23,6 @@ Exclude::Exclude(std::string const& option, std::shared_ptr<Predicate> predicate
     : ConstraintWithPredicate("Exclude:" + option, predicate), OptionObserver(option) {}
 
 void Exclude::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     ConstraintWithPredicate::setFeatures(group);
     OptionObserver::setFeatures(group);
 }

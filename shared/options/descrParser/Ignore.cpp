@@ -37,7 +37,6 @@ Ignore::Ignore(std::string const& optionName, boost::optional<std::string> const
 }
 
 void Ignore::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     TransformationWithPredicate::setFeatures(group);
     OptionTransformer::setFeatures(group);
 }

@@ -43,7 +43,6 @@ Incompatible::Incompatible(std::string const& option, std::shared_ptr<Predicate>
       options(options) {}
 
 void Incompatible::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     ConstraintWithPredicate::setFeatures(group);
     OptionObserver::setFeatures(group);
     for (auto const& listed : options) {

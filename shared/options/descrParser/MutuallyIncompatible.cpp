@@ -80,7 +80,6 @@ MutuallyIncompatible::MutuallyIncompatible(std::vector<std::string> const& names
       names(names), options(names.size()) {}
 
 void MutuallyIncompatible::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     ConstraintWithPredicate::setFeatures(group);
     for (std::size_t index = 0; index < names.size(); ++index) {
         options[index] = group->getFeature<Option>(names[index], true);

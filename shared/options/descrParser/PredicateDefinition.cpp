@@ -45,7 +45,6 @@ PredicateDefinition::PredicateDefinition(std::string const& name,
       messages(messages) {}
 
 void PredicateDefinition::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     predicate->setFeatures(group);
 }

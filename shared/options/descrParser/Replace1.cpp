@@ -1,6 +1,5 @@
 #include "descrParser/Replace1.hpp"
 
-#include "descrParser/Errors.hpp"
 #include "descrParser/Option.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -49,7 +48,6 @@ Replace1::Replace1(std::shared_ptr<Predicate> const& predicate,
       valueSpec(valueSpec) {}
 
 void Replace1::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     DeprecationTransformation::setFeatures(group);
     newOptions = ownOptions(newOptionNames, *group);
     if (predicate) {

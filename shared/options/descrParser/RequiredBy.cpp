@@ -1,7 +1,6 @@
 #include "descrParser/RequiredBy.hpp"
 
 #include "descrParser/ConstraintStatement.hpp"
-#include "descrParser/Errors.hpp"
 #include "descrParser/factory/Predicates.hpp"
 #include "descrParser/io/ElementReading.hpp"
 #include "descrParser/io/ElementWriting.hpp"
@@ -15,7 +14,6 @@ RequiredBy::RequiredBy(std::string const& option, std::shared_ptr<Predicate> pre
     : ConstraintWithPredicate("RequiredBy:" + option, predicate), OptionObserver(option) {}
 
 void RequiredBy::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     ConstraintWithPredicate::setFeatures(group);
     OptionObserver::setFeatures(group);
 }

@@ -1,7 +1,6 @@
 #include "descrParser/Requires.hpp"
 
 #include "descrParser/ConstraintStatement.hpp"
-#include "descrParser/Errors.hpp"
 #include "descrParser/factory/Predicates.hpp"
 #include "descrParser/io/AttributeReading.hpp"
 #include "descrParser/io/AttributeWriting.hpp"
@@ -16,7 +15,6 @@ Requires::Requires(std::string const& option, std::shared_ptr<Predicate> predica
     : ConstraintWithPredicate("Requires:" + option, predicate), OptionObserver(option) {}
 
 void Requires::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     ConstraintWithPredicate::setFeatures(group);
     OptionObserver::setFeatures(group);
 }

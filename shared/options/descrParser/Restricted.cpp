@@ -27,7 +27,6 @@ Restricted::Restricted(std::string const& label, std::string const& optionName,
     : Constraint(label), OptionObserver(optionName), criteria(checked(criteria, optionName)) {}
 
 void Restricted::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     OptionObserver::setFeatures(group);
     for (auto const& criterion : criteria) {

@@ -56,7 +56,6 @@ Supported::Supported(std::vector<std::shared_ptr<CriterionOption>> const& criter
       criteria(checked(criteria, "criterion", optionName)) {}
 
 void Supported::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     OptionTransformer::setFeatures(group);
     for (auto const& criterion : criteria) {

@@ -119,11 +119,10 @@ TemplateType::TemplateType(std::string const& name, bool multiple, GenericType c
 
 TemplateType* TemplateType::build(GenericType const* generic, std::vector<std::string> const& args,
                                   bool multiple) {
-    auto& made = madeInstances();
-    made.reserve(made.size() + 1);
-    auto* const instance = new TemplateType(nameOf(generic, args), multiple, generic, args);
-    made.push_back(instance);
-    return instance;
+    std::unique_ptr<TemplateType> instance(
+        new TemplateType(nameOf(generic, args), multiple, generic, args));
+    madeInstances().push_back(instance.get());
+    return instance.release();
 }
 
 generation::StubPair<Type> const& TemplateType::generationStub() const {

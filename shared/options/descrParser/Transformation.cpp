@@ -1,6 +1,5 @@
 #include "descrParser/Transformation.hpp"
 
-#include "descrParser/Errors.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Predicate.hpp"
 
@@ -17,7 +16,6 @@ std::vector<std::string> Transformation::graphStyle() const {
 }
 
 void TransformationWithPredicate::setFeatures(Group const* group) {
-    requireGroup(group, typeid(*this));
     Feature::setFeatures(group);
     if (predicate) {
         predicate->setFeatures(group);
