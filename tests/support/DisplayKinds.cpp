@@ -57,12 +57,59 @@ void throwAtErase(std::ios_base::event event, std::ios_base&, int) {
     }
 }
 
+// Points whatever stream it is called for at another buffer as the stream
+// ends; at a conversion stream's destruction it finds no stream any more.
+std::stringbuf& elsewhere() {
+    static std::stringbuf buffer;
+    return buffer;
+}
+
+void pointElsewhereAtErase(std::ios_base::event event, std::ios_base& stream, int) {
+    if (event == std::ios_base::erase_event) {
+        if (auto* ios = dynamic_cast<std::ios*>(&stream)) {
+            ios->rdbuf(&elsewhere());
+        }
+    }
+}
+
+// Copies the format of a stream just made back onto whatever stream it is
+// called for as that stream ends; copyfmt itself raises erase_event, which
+// must not copy again.
+void copyFormatBackAtErase(std::ios_base::event event, std::ios_base& stream, int) {
+    static std::ostream const saved(nullptr);
+    static bool copying = false;
+    if (event == std::ios_base::erase_event && !copying) {
+        if (auto* ios = dynamic_cast<std::ios*>(&stream)) {
+            copying = true;
+            ios->copyfmt(saved);
+            copying = false;
+        }
+    }
+}
+
+// Widens a blank to an underscore, so that a stream's fill shows the locale
+// it was taken from: a stream takes it at its first use.
+struct WidensBlankToUnderscore : std::ctype<char> {
+    char do_widen(char character) const override { return character == ' ' ? '_' : character; }
+    char const* do_widen(char const* begin, char const* end, char* to) const override {
+        for (; begin != end; ++begin, ++to) {
+            *to = do_widen(*begin);
+        }
+        return end;
+    }
+};
+
 std::ostringstream& tieTarget() {
     static std::ostringstream stream;
     return stream;
 }
 
 } // namespace
+
+std::locale const& wideningLocale() {
+    static std::locale const locale(std::locale::classic(), new WidensBlankToUnderscore);
+    return locale;
+}
 
 DisplayWith::DisplayWith(std::function<void(std::ostream&)> write) : write(std::move(write)) {}
 
@@ -165,6 +212,21 @@ std::vector<DisplayKind> const& displayKinds() {
          [](std::ostream& out) {
              out << "armed";
              out.exceptions(std::ios_base::failbit | std::ios_base::badbit);
+         }},
+        {"RegistersACallbackThatPointsTheStreamElsewhereAtErase",
+         [](std::ostream& out) {
+             out << "P";
+             out.register_callback(pointElsewhereAtErase, 0);
+         }},
+        {"RegistersACallbackThatCopiesAFormatBackAtErase",
+         [](std::ostream& out) {
+             out << std::hex << 255;
+             out.register_callback(copyFormatBackAtErase, 0);
+         }},
+        {"ImbuesAWideningLocaleAndPads",
+         [](std::ostream& out) {
+             out.imbue(wideningLocale());
+             out << std::setw(6) << 42;
          }},
     };
     return kinds;

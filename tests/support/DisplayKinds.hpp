@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <iosfwd>
+#include <locale>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,6 +39,10 @@ struct DisplayKind {
 // locale of the stream and of its buffer, words, callbacks, tie, exception
 // mask, failing and throwing.
 std::vector<DisplayKind> const& displayKinds();
+
+// The classic locale but for widening a blank to an underscore, so that a
+// padded number shows which locale its stream's fill came from.
+std::locale const& wideningLocale();
 
 // What a conversion gave: "text: " and its text, or the exception it ended
 // with.

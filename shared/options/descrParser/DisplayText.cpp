@@ -4,134 +4,92 @@
 
 #include <boost/lexical_cast.hpp>
 #include <ios>
-#include <locale>
-#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <typeinfo>
-#include <vector>
 
 namespace veltran::options_codegen {
 
 namespace {
 
-// Appends what a stream is given to a text; with no text it takes
-// everything and keeps nothing.
+// Appends what a stream is given to a text, character by character, as it
+// comes: it has no put area, so a composite may append to the same text
+// between two writes.
 class AppendingBuffer : public std::streambuf {
 public:
-    std::string* text = nullptr;
+    explicit AppendingBuffer(std::string& text) : text(text) {}
+
+    std::string& text;
 
 protected:
     int overflow(int character) override {
-        if (text && character != traits_type::eof()) {
-            *text += static_cast<char>(character);
+        if (character != traits_type::eof()) {
+            text += static_cast<char>(character);
         }
         return traits_type::not_eof(character);
     }
     std::streamsize xsputn(char const* data, std::streamsize count) override {
-        if (text) {
-            text->append(data, static_cast<std::size_t>(count));
-        }
+        text.append(data, static_cast<std::size_t>(count));
         return count;
     }
 };
 
-// A stream kept for the displays at one depth of nesting: a display that
-// makes a display text of its own uses the next one. Between two displays
-// it is in the state of a stream just made, and points into no text.
-class KeptStream {
+// The stream of one display, made and destroyed as boost::lexical_cast makes
+// and destroys its conversion stream: stream and buffer take the global
+// locale of the moment, only a bad stream throws, and the stream goes before
+// its buffer, so the callbacks the display registered run on a stream that
+// is no longer one. Nothing of it outlives the display.
+class Conversion {
 public:
-    KeptStream() : stream(&buffer) {}
-
-    // What boost::lexical_cast makes its conversion stream with: the global
-    // locale of the moment for the stream and its buffer, and only a bad
-    // stream throwing.
-    std::ostream& begin(std::string& text) {
-        std::locale const global;
-        if (!(stream.getloc() == global)) {
-            stream.imbue(global);
-        }
-        if (!(buffer.getloc() == global)) {
-            buffer.pubimbue(global);
-        }
+    explicit Conversion(std::string& text) : buffer(text), stream(&buffer), outer(running) {
         stream.exceptions(std::ios_base::badbit);
-        buffer.text = &text;
-        return stream;
+        running = this;
     }
+    ~Conversion() { running = outer; }
+    Conversion(Conversion const&) = delete;
+    Conversion& operator=(Conversion const&) = delete;
 
-    // Ends the display's conversion as a conversion stream's destruction
-    // would: the callbacks it registered run, and whatever they write goes
-    // nowhere. Then format, words, callbacks, tie and exception mask are
-    // those of a stream just made.
-    void end() noexcept {
-        buffer.text = nullptr;
-        stream.exceptions(std::ios_base::goodbit);
-        stream.rdbuf(&buffer);
-        stream.copyfmt(fresh());
-        stream.clear();
-    }
+    // The display now running, innermost first; null between displays.
+    static Conversion const* innermost() { return running; }
 
-    // The stream as the display running on it can hand it to a composite.
-    std::string* target(std::ostream& out) {
-        if (&out != &stream || !buffer.text || out.rdbuf() != &buffer ||
-            out.rdstate() != std::ios_base::goodbit || out.width() != 0 || out.tie()) {
+    // The text that `out` appends to when it is this stream, in a state in
+    // which writing a text to it adds exactly that text.
+    std::string* target(std::ostream& out) const {
+        if (&out != &stream || out.rdbuf() != &buffer || out.rdstate() != std::ios_base::goodbit ||
+            out.width() != 0 || out.tie()) {
             return nullptr;
         }
-        return buffer.text;
+        return &buffer.text;
     }
 
+    std::ostream& out() { return stream; }
+
 private:
-    // Formatting, words, callbacks and tie of a stream just made; it has no
-    // buffer, so that it writes nothing.
-    static std::ostream const& fresh() {
-        static std::ostream const stream(nullptr);
-        return stream;
-    }
+    // A plain pointer, so that a display can be asked at any time, also
+    // after the runtime has destroyed the library's statics.
+    static Conversion* running;
 
     AppendingBuffer buffer;
     std::ostream stream;
+    Conversion* const outer;
 };
 
-struct KeptStreams {
-    std::vector<std::unique_ptr<KeptStream>> byDepth;
-    std::size_t inUse = 0;
-};
-
-KeptStreams& keptStreams() {
-    static KeptStreams streams;
-    return streams;
-}
+Conversion* Conversion::running = nullptr;
 
 } // namespace
 
 std::string* displayTextOf(std::ostream& out) {
-    auto& streams = keptStreams();
-    return streams.inUse == 0 ? nullptr : streams.byDepth[streams.inUse - 1]->target(out);
+    auto const* running = Conversion::innermost();
+    return running ? running->target(out) : nullptr;
 }
 
 void appendDisplayText(std::string& out, Predicate const& predicate) {
-    auto& streams = keptStreams();
-    if (streams.inUse == streams.byDepth.size()) {
-        streams.byDepth.push_back(std::make_unique<KeptStream>());
-    }
-    KeptStream& kept = *streams.byDepth[streams.inUse];
-    // Taken for this display until its conversion has ended, callbacks
-    // included, and given back whatever the display throws.
-    struct Use {
-        KeptStreams& streams;
-        KeptStream& kept;
-        explicit Use(KeptStreams& streams, KeptStream& kept) : streams(streams), kept(kept) {
-            ++streams.inUse;
-        }
-        ~Use() {
-            kept.end();
-            --streams.inUse;
-        }
-    } const use(streams, kept);
     auto const size = out.size();
     bool failed = false;
     try {
-        failed = predicate.display(kept.begin(out)).fail();
+        // Destroyed, callbacks included, before the text is taken back.
+        Conversion conversion(out);
+        failed = predicate.display(conversion.out()).fail();
     } catch (std::ios_base::failure const&) {
         failed = true;
     } catch (...) {

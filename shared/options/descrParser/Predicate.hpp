@@ -66,11 +66,11 @@ protected:
 std::ostream& operator<<(std::ostream& out, Predicate const& predicate);
 
 // Appends the text boost::lexical_cast<std::string>(predicate) gives, through
-// streams kept for the purpose (one per depth of displays within displays)
-// instead of a stream made per label. Each display starts on a stream in the
-// state of one just made; when it ends, the callbacks it registered run as
-// at a conversion stream's destruction, and nothing they write reaches a
-// text. No pointer into `out` is kept after the call. Throws
+// a stream made for this display that appends straight to `out`, instead of
+// a conversion stream and a copy. The stream is made and destroyed as a
+// conversion stream is, so the callbacks the display registered run at its
+// destruction, and nothing of it outlives the call: a display text may be
+// asked at any time, also after main returns. Throws
 // boost::bad_lexical_cast when the display fails its stream, and passes on
 // any other exception of the display; either leaves `out` as it was.
 void appendDisplayText(std::string& out, Predicate const& predicate);

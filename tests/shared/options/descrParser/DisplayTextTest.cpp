@@ -14,6 +14,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <iomanip>
+#include <locale>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -188,6 +189,31 @@ TEST(DisplayText, ACallbackOfADisplayWritesIntoNoCallersText) {
     EXPECT_EQ(Requires("y", std::make_shared<IsSet>("x", true)).graphLabel(),
               "Requires:y\\nif IsSet:observe:-x(1)");
     EXPECT_EQ(kept, "first:R");
+}
+
+// A stream takes its fill from its locale at its first use, so a display
+// made under a global locale that widens a blank pads with what that locale
+// gives, however many displays came before it.
+TEST(DisplayText, APaddedDisplayFillsAsAStreamMadeUnderTheGlobalLocaleOfTheMoment) {
+    testSupport::DisplayWith const padding([](std::ostream& out) { out << std::setw(6) << 42; });
+    std::string text;
+    appendDisplayText(text, padding);
+    EXPECT_EQ(text, "    42");
+
+    auto const previous = std::locale::global(testSupport::wideningLocale());
+    for (int call = 0; call < 2; ++call) {
+        std::string widened;
+        appendDisplayText(widened, padding);
+        EXPECT_EQ(widened, "____42");
+        EXPECT_EQ(Requires("y", std::make_shared<testSupport::DisplayWith>(padding)).graphLabel(),
+                  "Requires:y\\nif ____42");
+    }
+    EXPECT_EQ(boost::lexical_cast<std::string>(padding), "____42");
+    std::locale::global(previous);
+
+    std::string again;
+    appendDisplayText(again, padding);
+    EXPECT_EQ(again, "    42");
 }
 
 // A composite inside a display text being made appends its operands to that

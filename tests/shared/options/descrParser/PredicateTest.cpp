@@ -117,8 +117,8 @@ public:
     }
 };
 
-// Label texts are made through one kept stream; each must read as
-// boost::lexical_cast makes it, in a fresh stream of the global locale.
+// Each label text must read as boost::lexical_cast makes it, in a fresh
+// stream of the global locale, whatever the display before it left.
 TEST(Predicate, DisplayTextIsTheConversionWhateverTheLastDisplayLeft) {
     StreamChangingPredicate const changing;
     std::string text = "label:";
@@ -183,6 +183,9 @@ TEST(Predicate, FreshConversionsOfTheDisplaysUnderTest) {
                             "boost::bad_lexical_cast",
                             "std::runtime_error: display broke",
                             "text: armed",
+                            "text: P",
+                            "text: ff",
+                            "text: ____42",
                         }));
 }
 
