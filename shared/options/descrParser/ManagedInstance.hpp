@@ -1,5 +1,7 @@
 #pragma once
 
+#include "descrParser/NeverDestroyed.hpp"
+
 #include <cstddef>
 #include <deque>
 #include <list>
@@ -77,9 +79,11 @@ public:
         std::map<Key, typename List::iterator> index; // earliest live object of each key
     };
 
+    // Never destroyed, like the waiting objects: a registered object may be
+    // destroyed at any time until the process ends.
     static Registry& instances() {
-        static Registry registry;
-        return registry;
+        static NeverDestroyed<Registry> registry;
+        return registry.get();
     }
 
     // The object found by key, or null.
@@ -99,12 +103,9 @@ public:
 protected:
     ManagedInstance(Key const& key, T* self) : key(key) {
         Registry& registry = instances();
-        // Made before the first object is complete, the waiting objects are
-        // destroyed after every object at exit.
-        auto& later = waiting();
         position = registry.list.insert(registry.list.end(), self);
         if (!registry.index.emplace(key, position).second) {
-            later.add(key, position);
+            waiting().add(key, position);
         }
     }
 
@@ -129,8 +130,8 @@ protected:
 
 private:
     static detail::WaitingObjects<Key, typename List::iterator>& waiting() {
-        static detail::WaitingObjects<Key, typename List::iterator> objects;
-        return objects;
+        static NeverDestroyed<detail::WaitingObjects<Key, typename List::iterator>> objects;
+        return objects.get();
     }
 
     static std::size_t& removalCount() {
@@ -145,9 +146,11 @@ template <class T, class Key> class ManagedInstance<T, Key, UnorderedMapTag> {
 public:
     using Registry = std::unordered_map<Key, T*>;
 
+    // Never destroyed, like the waiting objects: a registered object may be
+    // destroyed at any time until the process ends.
     static Registry& instances() {
-        static Registry registry;
-        return registry;
+        static NeverDestroyed<Registry> registry;
+        return registry.get();
     }
 
     // The object found by key, or null.
@@ -166,11 +169,8 @@ public:
 
 protected:
     ManagedInstance(Key const& key, T* self) : key(key), self(self) {
-        // Made before the first object is complete, the waiting objects are
-        // destroyed after every object at exit.
-        auto& later = waiting();
         if (!instances().emplace(key, self).second) {
-            later.add(key, self);
+            waiting().add(key, self);
         }
     }
 
@@ -191,8 +191,8 @@ protected:
 
 private:
     static detail::WaitingObjects<Key, T*>& waiting() {
-        static detail::WaitingObjects<Key, T*> objects;
-        return objects;
+        static NeverDestroyed<detail::WaitingObjects<Key, T*>> objects;
+        return objects.get();
     }
 
     static std::size_t& removalCount() {

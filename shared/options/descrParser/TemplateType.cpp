@@ -2,6 +2,7 @@
 
 #include "descrParser/Errors.hpp"
 #include "descrParser/GenericType.hpp"
+#include "descrParser/NeverDestroyed.hpp"
 #include "descrParser/SmlText.hpp"
 
 #include <boost/algorithm/string/join.hpp>
@@ -37,8 +38,8 @@ boost::optional<std::string> const& smlTypeOf(Type const& type,
 // Every instance made. Never destroyed, so that an instance lives until the
 // process ends even when its maker drops it, and stays reachable meanwhile.
 std::vector<TemplateType const*>& madeInstances() {
-    static auto* const made = new std::vector<TemplateType const*>();
-    return *made;
+    static ::util::NeverDestroyed<std::vector<TemplateType const*>> made;
+    return made.get();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "descrParser/BuiltinTypes.hpp"
 #include "descrParser/GenerationConfig.hpp"
 #include "descrParser/Group.hpp"
+#include "descrParser/NeverDestroyed.hpp"
 
 #include <iostream>
 #include <unordered_map>
@@ -17,12 +18,11 @@ struct LiveTypes {
     std::uint64_t lastSerial = 0;
 };
 
+// Never destroyed, like the type registry: a type may be destroyed at any
+// time until the process ends.
 LiveTypes& liveTypes() {
-    // Made in the first type's constructor just after the type registry, so
-    // that at exit it goes just before the registry, after the types of
-    // every static made since.
-    static LiveTypes live;
-    return live;
+    static ::util::NeverDestroyed<LiveTypes> live;
+    return live.get();
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "descrParser/NeverDestroyed.hpp"
+
 #include <map>
 
 namespace veltran::util {
@@ -15,7 +17,8 @@ public:
     Dictionary& operator=(Dictionary const&) = delete;
 
     // Created empty by its first use, which may come from the static
-    // initialisation of any source file.
+    // initialisation of any source file; never destroyed, since stubs
+    // unregister at exit in any order.
     static std::map<Key, T*>& instances();
 
     Key const key;
@@ -40,8 +43,8 @@ __attribute__((no_sanitize("vptr"))) Dictionary<Key, T>::~Dictionary() {
 }
 
 template <class Key, class T> std::map<Key, T*>& Dictionary<Key, T>::instances() {
-    static std::map<Key, T*> registry;
-    return registry;
+    static ::util::NeverDestroyed<std::map<Key, T*>> registry;
+    return registry.get();
 }
 
 } // namespace veltran::util

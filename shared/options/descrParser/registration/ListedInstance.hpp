@@ -1,5 +1,7 @@
 #pragma once
 
+#include "descrParser/NeverDestroyed.hpp"
+
 #include <list>
 
 namespace veltran::options_codegen::registration {
@@ -13,7 +15,8 @@ public:
     ListedInstance(ListedInstance const&) = delete;
     ListedInstance& operator=(ListedInstance const&) = delete;
 
-    // Created empty by its first use.
+    // Created empty by its first use; never destroyed, since listed objects
+    // leave it at exit in any order.
     static std::list<T*>& instances();
 };
 
@@ -28,8 +31,8 @@ template <class T> __attribute__((no_sanitize("vptr"))) ListedInstance<T>::~List
 }
 
 template <class T> std::list<T*>& ListedInstance<T>::instances() {
-    static std::list<T*> listed;
-    return listed;
+    static ::util::NeverDestroyed<std::list<T*>> listed;
+    return listed.get();
 }
 
 } // namespace veltran::options_codegen::registration
