@@ -8,8 +8,9 @@ namespace example {
 // The set-up sequence comes in two halves, in the order the library requires:
 // plugging comes before expansion, and both before any text is asked for.
 
-// Connects, links and plugs every group. Deprecations exist only from here
-// until expansion, so they are asked in between.
+// Connects, links and plugs every group, the built-in one included.
+// Deprecations exist only from here until expansion, so they are asked in
+// between.
 void plug(veltran::options_codegen::OptionsDescription const& description);
 
 // Expands every group, then collects the options and predicate definitions

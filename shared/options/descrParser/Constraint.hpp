@@ -21,7 +21,10 @@ public:
 
     // Headers the generated statement needs.
     virtual std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const = 0;
-    // Writes the registration statement; returns `out`.
+    // Writes the registration statement; returns `out`. As a rule it ends
+    // with its last parenthesis, and the caller adds the ";". The
+    // constraints a deprecation expands into end theirs with ";" and a
+    // newline themselves; the exclusion among them writes a whole block.
     virtual std::ostream& generateAdd(std::ostream& out) const = 0;
 
 protected:

@@ -10,6 +10,9 @@ class Group;
 
 // Everything a group holds that takes part in generation: options, predicate
 // definitions, deprecations, constraints and transformations.
+// Lifetimes: ask a feature only while its description's groups live
+// (`group` is a plain pointer); it may be kept in static storage and
+// destroyed at exit in any order.
 class Feature {
 public:
     virtual ~Feature() = default;

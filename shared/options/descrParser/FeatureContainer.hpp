@@ -10,7 +10,9 @@ class Option;
 class PredicateDefinition;
 
 // Options and predicate definitions of one or more groups, by name. The first
-// entry under a key stays.
+// entry under a key stays. Its entries hold their objects, not their groups:
+// ask them only while the groups they were collected from live. It may be
+// kept in static storage and destroyed at exit in any order.
 struct FeatureContainer {
     // Whether `option` was stored (the key was free).
     bool addOption(std::string const& key, std::shared_ptr<Option const> const& option);

@@ -27,6 +27,10 @@ struct Storage;
 // A named group of options with their enums, storages and features, and the
 // names of the C++ class generated for it. Registered by name for its whole
 // lifetime, so that other groups and the generator can find it.
+// Lifetimes: ask a group only while the groups it sees (`visibleGroups`,
+// plain pointers) live; two live descriptions do not repeat a group name,
+// since a name finds the earlier group. A group may be kept in static
+// storage and destroyed at exit in any order.
 class Group : public ::util::ManagedInstance<Group, std::string, ::util::OrderedMapTag> {
 public:
     // Registers the group, gathers its features and gives every option that

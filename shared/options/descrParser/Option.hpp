@@ -36,6 +36,9 @@ public:
 
 // One command-line option of a group. Its name may list several names
 // separated by ","; identifiers use the first, lookups the whole name.
+// Lifetimes: ask an option only while its description's groups live (its
+// `group` and the groups it is reached from are plain pointers); it may be
+// kept in static storage and destroyed at exit in any order.
 class Option : public Feature, public generation::Root<Option> {
 public:
     Option(std::string const& name, boost::optional<std::string> const& category,

@@ -24,7 +24,10 @@ public:
     // Headers the generated statement needs.
     virtual std::vector<CppHeader> dependencyRules(GenerationConfig const& config) const = 0;
     // Writes the registration statement, with `prefix` before it and before
-    // every option path in it; returns `out`.
+    // every option path in it; returns `out`. As a rule it ends with its
+    // last parenthesis, and the caller adds the ";". Replace1, IgnoreDefault1
+    // and the other transformations a deprecation expands into end theirs
+    // with ";" and a newline themselves.
     virtual std::ostream& generateAdd(std::ostream& out, std::string const& prefix) const = 0;
 
     // Code-generation phase; set only through setPhase.
