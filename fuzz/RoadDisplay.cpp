@@ -188,6 +188,64 @@ Change const changes[] = {
 };
 constexpr unsigned changeCount = sizeof(changes) / sizeof(changes[0]);
 
+std::stringbuf& elsewhere() {
+    static std::stringbuf buffer;
+    // Whatever reaches it is dropped, so it never grows.
+    buffer.str("");
+    return buffer;
+}
+
+void pointsElsewhereAtErase(std::ios_base::event event, std::ios_base& stream, int) {
+    if (event == std::ios_base::erase_event) {
+        if (auto* ios = dynamic_cast<std::ios*>(&stream)) {
+            ios->rdbuf(&elsewhere());
+        }
+    }
+}
+
+// copyfmt raises erase_event itself, which must not copy again.
+void copiesAFormatBackAtErase(std::ios_base::event event, std::ios_base& stream, int) {
+    static std::ostream const saved(nullptr);
+    static bool copying = false;
+    if (event == std::ios_base::erase_event && !copying) {
+        if (auto* ios = dynamic_cast<std::ios*>(&stream)) {
+            copying = true;
+            ios->copyfmt(saved);
+            copying = false;
+        }
+    }
+}
+
+// Widens a blank to an underscore, so that a padded number shows which
+// locale its stream took its fill from.
+struct WidensBlankToUnderscore : std::ctype<char> {
+    char do_widen(char character) const override { return character == ' ' ? '_' : character; }
+    char const* do_widen(char const* begin, char const* end, char* to) const override {
+        for (; begin != end; ++begin, ++to) {
+            *to = do_widen(*begin);
+        }
+        return end;
+    }
+};
+
+std::locale const& wideningLocale() {
+    static std::locale const locale(std::locale::classic(), new WidensBlankToUnderscore);
+    return locale;
+}
+
+// Chosen apart from the changes above, so that an input keeps the first and
+// second changes it had before these were added.
+Change const lastChanges[] = {
+    [](std::ostream&) {},
+    [](std::ostream& out) { out.register_callback(pointsElsewhereAtErase, 0); },
+    [](std::ostream& out) { out.register_callback(copiesAFormatBackAtErase, 0); },
+    [](std::ostream& out) {
+        out.imbue(wideningLocale());
+        out << std::setw(4) << 7;
+    },
+};
+constexpr unsigned lastChangeCount = sizeof(lastChanges) / sizeof(lastChanges[0]);
+
 } // namespace
 
 codegen::registration::PredicateClassStub_base const& RoadDisplayElement::getStub_impl() {
@@ -209,6 +267,8 @@ std::ostream& RoadDisplay::display(std::ostream& out) const {
     changes[first >= changeCount - 3 && (kind / changeCount) % 4 != 0 ? 0 : first](out);
     // A second change, of the harmless ones, on top of the first.
     changes[(kind / 7) % (changeCount - 3)](out);
+    // A third, which acts as the stream ends or on the fill, every 208 kinds.
+    lastChanges[(kind / (changeCount * 13)) % lastChangeCount](out);
     return out;
 }
 

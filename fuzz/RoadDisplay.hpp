@@ -13,7 +13,9 @@ namespace codegen = veltran::options_codegen;
 // display writes its text and then does to its stream what the input's
 // `kind` chooses: changes the format or the locale of the stream or of its
 // buffer, keeps words, ties it, registers callbacks that write, make the
-// stream bad or throw when it ends, arms exceptions, or fails it.
+// stream bad, throw, point it at another buffer or copy a format back onto
+// it when it ends, pads under a locale that widens a blank, arms
+// exceptions, or fails it.
 class RoadDisplay : public codegen::Predicate {
 public:
     RoadDisplay(unsigned kind, std::string text);
