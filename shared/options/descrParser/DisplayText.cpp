@@ -49,7 +49,7 @@ public:
     Conversion(Conversion const&) = delete;
     Conversion& operator=(Conversion const&) = delete;
 
-    // The display now running, innermost first; null between displays.
+    // The innermost display now running; null between displays.
     static Conversion const* innermost() { return running; }
 
     // The text that `out` appends to when it is this stream, in a state in
